@@ -1,0 +1,100 @@
+#include "utility/Clock.h"
+
+#include "utility/Platform.h"
+
+#include <mutex>
+
+namespace xarc::util {
+
+namespace {
+
+struct ClockOverride {
+    std::mutex mutex;
+    bool fixed = false;
+    WallTime time;
+};
+
+// Never destroyed: globals of other units may ask for the time while the process ends.
+ClockOverride& clockOverride()
+{
+    static ClockOverride* instance = new ClockOverride;
+    return *instance;
+}
+
+} // namespace
+
+WallTime currentWallTime()
+{
+    ClockOverride& state = clockOverride();
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.fixed) {
+            return state.time;
+        }
+    }
+    const std::timespec now = platform::systemTime();
+    return WallTime{static_cast<int64_t>(now.tv_sec), static_cast<uint32_t>(now.tv_nsec)};
+}
+
+LocalDateTime currentLocalTime()
+{
+    return toLocalDateTime(currentWallTime());
+}
+
+LocalDateTime toLocalDateTime(const WallTime& time)
+{
+    std::tm local{};
+    if (!platform::localTime(static_cast<std::time_t>(time.seconds), local)) {
+        return LocalDateTime{};
+    }
+    LocalDateTime result;
+    result.year = local.tm_year + 1900;
+    result.month = local.tm_mon + 1;
+    result.day = local.tm_mday;
+    result.hour = local.tm_hour;
+    result.minute = local.tm_min;
+    result.second = local.tm_sec;
+    result.millisecond = static_cast<int>(time.nanoseconds / 1000000);
+    return result;
+}
+
+WallTime toWallTime(const LocalDateTime& local)
+{
+    std::tm broken{};
+    broken.tm_year = local.year - 1900;
+    broken.tm_mon = local.month - 1;
+    broken.tm_mday = local.day;
+    broken.tm_hour = local.hour;
+    broken.tm_min = local.minute;
+    // Milliseconds beyond 0 to 999 carry into the seconds, which mktime normalises.
+    int millisecond = local.millisecond % 1000;
+    broken.tm_sec = local.second + local.millisecond / 1000;
+    if (millisecond < 0) {
+        millisecond += 1000;
+        --broken.tm_sec;
+    }
+    const std::time_t seconds = platform::makeLocalTime(broken);
+    return WallTime{static_cast<int64_t>(seconds), static_cast<uint32_t>(millisecond) * 1000000u};
+}
+
+FixedClock::FixedClock(const WallTime& time)
+{
+    ClockOverride& state = clockOverride();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    hadPrevious_ = state.fixed;
+    previous_ = state.time;
+    state.fixed = true;
+    state.time = time;
+}
+
+FixedClock::FixedClock(const LocalDateTime& local) : FixedClock(toWallTime(local)) {}
+
+FixedClock::~FixedClock()
+{
+    ClockOverride& state = clockOverride();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.fixed = hadPrevious_;
+    state.time = previous_;
+}
+
+} // namespace xarc::util
