@@ -6,7 +6,8 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace xarc::test {
@@ -75,17 +76,40 @@ std::string envelopeName(const std::string& version) {
 }
 
 std::vector<SampleRequest> sampleIndex() {
+    // Table rows: | `file.xml` | 12 or 16 | yes or no | purpose |
     std::ifstream in(requestDir() + "/README.md");
-    static const std::regex row(R"(^\| `([^`]+\.xml)` \| (12|16) \| (yes|no) \|)");
     std::vector<SampleRequest> samples;
     std::string line;
-    std::smatch m;
     while (std::getline(in, line)) {
-        if (std::regex_search(line, m, row)) {
-            samples.push_back({m[1], m[2], m[3] == "yes"});
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        std::string cell;
+        while (std::getline(row, cell, '|')) {
+            cells.push_back(cell);
         }
+        if (cells.size() < 5 || !cells[0].empty()) {
+            continue;
+        }
+        const std::string file = cells[1];
+        if (file.size() < 7 || file.compare(0, 2, " `") != 0 || file.compare(file.size() - 6, 6, ".xml` ") != 0) {
+            continue;
+        }
+        const std::string version = cells[2] == " 16 " ? "16" : cells[2] == " 12 " ? "12" : "";
+        if (version.empty() || (cells[3] != " yes " && cells[3] != " no ")) {
+            continue;
+        }
+        samples.push_back({file.substr(2, file.size() - 4), version, cells[3] == " yes "});
     }
     return samples;
+}
+
+void PrintTo(const EmbeddedSchema& schema, std::ostream* out) {
+    *out << schema.name << " (table " << schema.table << ")";
+}
+
+void PrintTo(const SampleRequest& sample, std::ostream* out) {
+    *out << sample.file << " (schema " << sample.version << ", " << (sample.schemaValid ? "valid" : "invalid")
+         << ")";
 }
 
 std::string testName(const std::string& file) {

@@ -3,6 +3,7 @@
 // Shared helpers of the schema tests: the embedded schemas inflated, the host
 // header stand-ins, and the index of the sample requests.
 
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ struct SampleRequest {
 };
 
 std::vector<SampleRequest> sampleIndex();
+
+// Readable test parameters in failure messages.
+void PrintTo(const EmbeddedSchema& schema, std::ostream* out);
+void PrintTo(const SampleRequest& sample, std::ostream* out);
 
 // A test name made of the file name's letters and digits.
 std::string testName(const std::string& file);
