@@ -1,0 +1,50 @@
+#pragma once
+
+#include "utility/xml/XPath.h"
+#include "utility/xml/XmlResultSet.h"
+
+#include <xercesc/framework/XMLPScanToken.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace xarc::util::xml {
+
+class HardenedXmlReader;
+
+// Where an open element started: after its start tag, (unused), and the
+// position of the start tag itself.
+struct XmlOpenElement {
+    std::uint64_t contentStart = 0;
+    std::uint64_t contentEnd = ~std::uint64_t{0};
+    std::uint64_t tagPosition = 0;
+};
+
+// The state of one document across read passes: a caller that keeps it can
+// resume the same buffer where an earlier pass stopped.
+class XmlReaderContext {
+public:
+    XmlReaderContext();
+    ~XmlReaderContext();
+    XmlReaderContext(const XmlReaderContext&) = delete;
+    XmlReaderContext& operator=(const XmlReaderContext&) = delete;
+
+    static std::unique_ptr<XmlReaderContext> create();
+
+    std::shared_ptr<xercesc::XMLTranscoder> transcoder;
+    std::unique_ptr<HardenedXmlReader> reader; // made by the first pass
+    xercesc::XMLPScanToken scanToken;
+    std::uint64_t position = 0;
+    std::deque<std::map<std::string, std::uint64_t>> siblingCounts;
+    std::deque<XmlOpenElement> openElements;
+    XPath currentPath;
+    std::string encodingName;
+    bool moreToParse = true;
+    std::uint64_t outputPosition = 0;
+    std::deque<XmlNamespaceMap> namespaceScopes;
+};
+
+} // namespace xarc::util::xml

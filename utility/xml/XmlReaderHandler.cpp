@@ -1,0 +1,367 @@
+#include "utility/xml/XmlReaderHandler.h"
+
+#include "utility/xml/HardenedXmlReader.h"
+#include "utility/xml/XmlTranscoding.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+namespace xarc::util::xml {
+
+namespace {
+
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const XmlQuery& root,
+                                   XmlReaderContext& context, const std::string& stopPath,
+                                   TransformationTable* table, std::string* output)
+    : data_(data), length_(length), context_(context), reader_(context.reader->reader()),
+      position_(context.position), stopPath_(stopPath),
+      transformation_(data, length, table, output, context.outputPosition)
+{
+    compile(root_, root, nullptr, 0);
+    root_.record = &rootRecord_;
+    rootRecord_.path = std::make_shared<std::string>(root.getPath());
+}
+
+void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent,
+                               std::size_t position)
+{
+    node.pathText = query.getPath();
+    node.limit = static_cast<std::uint64_t>(query.getLimit());
+    node.parent = parent;
+    node.position = position;
+    node.xpath = parent != nullptr ? XPath::concat(parent->xpath, XPath(query.getPath())) : XPath();
+    for (std::size_t i = 0; i < node.xpath.size(); ++i) {
+        node.hasDescendant = node.hasDescendant || node.xpath[i].kind == XPathStepKind::Descendant;
+    }
+    if (!node.xpath.isEmpty() && node.limit == ~std::uint64_t{0}) {
+        earlyStop_ = false;
+    }
+    const std::vector<XmlQuery>& subQueries = query.getSubQueries();
+    // Sized once: the children's addresses must stay put.
+    node.children.resize(subQueries.size());
+    for (std::size_t i = 0; i < subQueries.size(); ++i) {
+        compile(node.children[i], subQueries[i], &node, i);
+    }
+}
+
+std::vector<XmlResultRecord> XmlReaderHandler::takeRecords()
+{
+    if (rootRecord_.occurrences.empty()) {
+        return {};
+    }
+    return std::move(rootRecord_.occurrences.front());
+}
+
+// Names are nearly always ASCII, which is already UTF-8: no transcoder call.
+const std::string& XmlReaderHandler::toText(const XMLCh* text, std::string& buffer) const
+{
+    buffer.clear();
+    for (const XMLCh* p = text; p != nullptr && *p != 0; ++p) {
+        if (*p >= 0x80) {
+            buffer = transcodeToString(text, context_.transcoder, TranscodeErrorMode::AsciiFallback);
+            return buffer;
+        }
+        buffer += static_cast<char>(*p);
+    }
+    return buffer;
+}
+
+std::uint64_t XmlReaderHandler::sourceOffset() const
+{
+    const std::uint64_t offset = reader_.getSrcOffset();
+    return offset < length_ ? offset : length_;
+}
+
+void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                    const xercesc::Attributes& attributes)
+{
+    const std::string& name = toText(localname, elementName_);
+    const std::uint64_t sibling = ++context_.siblingCounts.back()[name];
+    context_.currentPath.append(name, sibling, XPathStepKind::Element);
+    context_.siblingCounts.emplace_back();
+    const std::uint64_t tagEnd = sourceOffset();
+    context_.openElements.push_back({tagEnd, ~std::uint64_t{0}, locateStartTag(tagEnd)});
+
+    if (!stopPath_.isEmpty() && XPath::matchesFully(stopPath_, context_.currentPath)) {
+        done_ = true;
+        context_.namespaceScopes.emplace_back();
+        return;
+    }
+    const bool complete = handleAttributes(attributes);
+    // Pushed also when the pass is complete: the element's end tag may still
+    // arrive in the same token and pops it.
+    context_.namespaceScopes.emplace_back();
+    if (complete) {
+        return;
+    }
+    if (transformation_.isActive()) {
+        transformation_.atStartTag(context_.currentPath, tagEnd);
+    }
+}
+
+// The start tag is the last "<" before its end, since "<" cannot occur
+// inside a tag. Falls back to the position before the token.
+std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd)
+{
+    rawAttributes_.clear();
+    if (tagEnd <= position_) {
+        return position_;
+    }
+    const std::string_view token(data_ + position_, tagEnd - position_);
+    const std::size_t open = token.rfind('<');
+    if (open == std::string_view::npos) {
+        return position_;
+    }
+    const std::string_view tag = token.substr(open);
+    std::size_t i = 1;
+    while (i < tag.size() && !isXmlSpace(tag[i]) && tag[i] != '>' && tag[i] != '/') {
+        ++i;
+    }
+    for (;;) {
+        while (i < tag.size() && isXmlSpace(tag[i])) {
+            ++i;
+        }
+        const std::size_t nameStart = i;
+        while (i < tag.size() && !isXmlSpace(tag[i]) && tag[i] != '=' && tag[i] != '>' && tag[i] != '/') {
+            ++i;
+        }
+        if (i == nameStart) {
+            break;
+        }
+        const std::string_view attributeName = tag.substr(nameStart, i - nameStart);
+        while (i < tag.size() && (isXmlSpace(tag[i]) || tag[i] == '=')) {
+            ++i;
+        }
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) {
+            break;
+        }
+        const char quote = tag[i];
+        const std::size_t valueStart = i + 1;
+        const std::size_t valueEnd = tag.find(quote, valueStart);
+        if (valueEnd == std::string_view::npos) {
+            break;
+        }
+        rawAttributes_.push_back({attributeName, {tag.data() + valueStart, valueEnd - valueStart}});
+        i = valueEnd + 1;
+    }
+    return position_ + open;
+}
+
+const XmlReaderHandler::RawAttribute* XmlReaderHandler::findRawAttribute(const std::string& qname,
+                                                                         std::size_t hint) const
+{
+    if (hint < rawAttributes_.size() && rawAttributes_[hint].name == qname) {
+        return &rawAttributes_[hint];
+    }
+    for (const RawAttribute& raw : rawAttributes_) {
+        if (raw.name == qname) {
+            return &raw;
+        }
+    }
+    return nullptr;
+}
+
+// Stores the attribute values; true when that completed the pass.
+bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes)
+{
+    const XmlValueSpan noExtent{data_, 0};
+    const XMLSize_t count = attributes.getLength();
+    for (XMLSize_t i = 0; i < count; ++i) {
+        const RawAttribute* raw = findRawAttribute(toText(attributes.getQName(i), qualifiedName_), i);
+        if (raw == nullptr) {
+            continue;
+        }
+        context_.currentPath.append(toText(attributes.getLocalName(i), attributeName_), XPathStep::kNoIndex,
+                                    XPathStepKind::Attribute);
+        const bool stored = addValue(root_, 0, raw->value, noExtent);
+        context_.currentPath.removeLast();
+        if (completes(stored)) {
+            done_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname)
+{
+    if (context_.openElements.empty()) {
+        return;
+    }
+    const XmlOpenElement open = context_.openElements.back();
+    const std::uint64_t end = sourceOffset();
+    // The document-level scope stays.
+    if (context_.namespaceScopes.size() > 1) {
+        context_.namespaceScopes.pop_back();
+    }
+    const std::uint64_t valueLength = position_ > open.contentStart ? position_ - open.contentStart : 0;
+    const std::uint64_t extentLength = end > open.tagPosition ? end - open.tagPosition : 0;
+    const bool stored = addValue(root_, 0, {data_ + open.contentStart, valueLength},
+                                 {data_ + open.tagPosition, extentLength});
+    if (completes(stored)) {
+        done_ = true;
+    }
+    context_.openElements.pop_back();
+    if (transformation_.isActive()) {
+        transformation_.atEndTag(context_.currentPath, position_, end, toText(qname, qualifiedName_));
+    }
+    if (!context_.currentPath.isEmpty()) {
+        context_.currentPath.removeLast();
+    }
+    if (context_.siblingCounts.size() > 1) {
+        context_.siblingCounts.pop_back();
+    }
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri)
+{
+    std::string uriText;
+    context_.namespaceScopes.back()[toText(prefix, attributeName_)] = toText(uri, uriText);
+}
+
+void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix)
+{
+    context_.namespaceScopes.back().erase(toText(prefix, attributeName_));
+}
+
+void XmlReaderHandler::fatalError(const xercesc::SAXParseException& e)
+{
+    throw e;
+}
+
+bool XmlReaderHandler::completes(bool stored) const
+{
+    return stored && earlyStop_ && isComplete(root_);
+}
+
+// matchedDepth: how many leading steps of the current path are already known
+// to agree with node's steps (its parent matched them).
+XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node, std::size_t matchedDepth) const
+{
+    const XPath& path = context_.currentPath;
+    if (node.hasDescendant) {
+        return XPath::match(node.xpath, path);
+    }
+    const std::size_t size = node.xpath.size();
+    if (size > path.size()) {
+        return XPathMatch::NoMatch;
+    }
+    for (std::size_t i = size; i-- > matchedDepth;) {
+        if (!XPath::stepsAgree(node.xpath[i], path[i])) {
+            return XPathMatch::NoMatch;
+        }
+    }
+    return size == path.size() ? XPathMatch::Exact : XPathMatch::Below;
+}
+
+bool XmlReaderHandler::addValue(XmlQueryNode& node, std::size_t matchedDepth, const XmlValueSpan& value,
+                                const XmlValueSpan& extent)
+{
+    bool stored = false;
+    for (XmlQueryNode& child : node.children) {
+        switch (matchNode(child, matchedDepth)) {
+        case XPathMatch::Below:
+            if (addValue(child, child.hasDescendant ? 0 : child.xpath.size(), value, extent)) {
+                stored = true;
+            }
+            break;
+        case XPathMatch::Exact:
+            if (child.record == nullptr) {
+                ensureRecord(child);
+            }
+            if (child.record->values.size() >= child.limit) {
+                break;
+            }
+            storeValue(child, value, extent);
+            stored = true;
+            break;
+        case XPathMatch::NoMatch:
+            break;
+        }
+    }
+    return stored;
+}
+
+void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent)
+{
+    XmlResultRecord& record = *node.record;
+    record.namespaces.push_back(context_.namespaceScopes.back());
+    record.values.push_back(value);
+    record.extents.push_back(extent);
+    if (!node.children.empty()) {
+        if (record.occurrences.size() < record.values.size()) {
+            openOccurrence(node);
+        }
+        // The next value of a sub-path belongs to the next occurrence.
+        node.record = nullptr;
+        resetRecords(node);
+    }
+}
+
+void XmlReaderHandler::resetRecords(XmlQueryNode& node)
+{
+    for (XmlQueryNode& child : node.children) {
+        child.record = nullptr;
+        resetRecords(child);
+    }
+}
+
+// A new occurrence of node's element: one record per sub-query, each naming
+// its path through the record's shared pool.
+std::vector<XmlResultRecord>& XmlReaderHandler::openOccurrence(XmlQueryNode& node)
+{
+    XmlResultRecord& record = *node.record;
+    if (record.pathPool.size() != node.children.size()) {
+        record.pathPool.clear();
+        for (const XmlQueryNode& child : node.children) {
+            record.pathPool.push_back(std::make_shared<std::string>(child.pathText));
+        }
+    }
+    record.occurrences.emplace_back(node.children.size());
+    std::vector<XmlResultRecord>& occurrence = record.occurrences.back();
+    for (std::size_t i = 0; i < occurrence.size(); ++i) {
+        occurrence[i].path = record.pathPool[i];
+    }
+    return occurrence;
+}
+
+void XmlReaderHandler::ensureRecord(XmlQueryNode& node)
+{
+    std::vector<XmlQueryNode*> chain;
+    XmlQueryNode* ancestor = &node;
+    while (ancestor->record == nullptr) {
+        chain.push_back(ancestor);
+        ancestor = ancestor->parent;
+    }
+    for (std::size_t k = chain.size(); k-- > 0;) {
+        XmlQueryNode& child = *chain[k];
+        XmlQueryNode& parent = *child.parent;
+        std::vector<XmlResultRecord>& occurrence =
+            &parent == ancestor && !parent.record->occurrences.empty() ? parent.record->occurrences.back()
+                                                                       : openOccurrence(parent);
+        child.record = &occurrence[child.position];
+    }
+}
+
+bool XmlReaderHandler::isComplete(const XmlQueryNode& node) const
+{
+    if (!node.xpath.isEmpty() && (node.record == nullptr || node.record->values.size() < node.limit)) {
+        return false;
+    }
+    for (const XmlQueryNode& child : node.children) {
+        if (!isComplete(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace xarc::util::xml

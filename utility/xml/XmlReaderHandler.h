@@ -1,0 +1,93 @@
+#pragma once
+
+#include "utility/xml/TransformationOutput.h"
+#include "utility/xml/XPath.h"
+#include "utility/xml/XmlQuery.h"
+#include "utility/xml/XmlReaderContext.h"
+#include "utility/xml/XmlResultSet.h"
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xarc::util::xml {
+
+// The compiled form of one query node.
+struct XmlQueryNode {
+    XPath xpath;
+    std::string pathText;
+    std::uint64_t limit = 0;
+    std::vector<XmlQueryNode> children;
+    XmlResultRecord* record = nullptr;
+    XmlQueryNode* parent = nullptr;
+    std::size_t position = 0;     // among the parent's children
+    bool hasDescendant = false;   // xpath holds a descendant step
+};
+
+// The SAX2 handler of one read pass: keeps the current path and stores values
+// as spans of the input, by the source offsets of the reader. Internal to the
+// read pass.
+class XmlReaderHandler : public xercesc::DefaultHandler {
+public:
+    XmlReaderHandler(const char* data, std::size_t length, const XmlQuery& root, XmlReaderContext& context,
+                     const std::string& stopPath, TransformationTable* table, std::string* output);
+
+    void setPosition(std::uint64_t position) { position_ = position; }
+    bool isDone() const { return done_; }
+    bool hasRecords() const { return !rootRecord_.occurrences.empty(); }
+    std::vector<XmlResultRecord> takeRecords();
+    TransformationOutput& transformation() { return transformation_; }
+
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attributes) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
+    void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
+    void endPrefixMapping(const XMLCh* const prefix) override;
+    void fatalError(const xercesc::SAXParseException& e) override;
+
+private:
+    struct RawAttribute {
+        std::string_view name;
+        XmlValueSpan value;
+    };
+
+    void compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent, std::size_t position);
+    const std::string& toText(const XMLCh* text, std::string& buffer) const;
+    std::uint64_t sourceOffset() const;
+    std::uint64_t locateStartTag(std::uint64_t tagEnd);
+    bool handleAttributes(const xercesc::Attributes& attributes);
+    const RawAttribute* findRawAttribute(const std::string& qname, std::size_t hint) const;
+
+    bool addValue(XmlQueryNode& node, std::size_t matchedDepth, const XmlValueSpan& value,
+                  const XmlValueSpan& extent);
+    XPathMatch matchNode(const XmlQueryNode& node, std::size_t matchedDepth) const;
+    void storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
+    void ensureRecord(XmlQueryNode& node);
+    std::vector<XmlResultRecord>& openOccurrence(XmlQueryNode& node);
+    static void resetRecords(XmlQueryNode& node);
+    bool isComplete(const XmlQueryNode& node) const;
+    bool completes(bool stored) const;
+
+    const char* data_;
+    std::size_t length_;
+    XmlReaderContext& context_;
+    xercesc::SAX2XMLReader& reader_;
+    std::uint64_t position_;
+    XmlQueryNode root_;
+    XmlResultRecord rootRecord_;
+    XPath stopPath_;
+    bool done_ = false;
+    bool earlyStop_ = true;
+    TransformationOutput transformation_;
+
+    std::string elementName_;
+    std::string attributeName_;
+    std::string qualifiedName_;
+    std::vector<RawAttribute> rawAttributes_;
+};
+
+} // namespace xarc::util::xml
