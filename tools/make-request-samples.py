@@ -228,7 +228,7 @@ sample("statusabfrage_falsche_datenart_12.xml", "12", True,
        one("SarvekHXDaten", "12", FINGERPRINT, STATUS_12))
 sample("abholzertifikat_kein_base64_12.xml", "12", True,
        "Abholzertifikat \"TWFu TWFu\": valid base64Binary for the schema (a blank is allowed), but not "
-       "whole groups of four for the plugin's decoder: 610001048.",
+       "whole groups of four for the plugin's decoder: 610001048 (after 10484, as there is no Fingerprint).",
        one("SarvekVBBescheidDaten", "12", "<Abholzertifikat>TWFu TWFu</Abholzertifikat>", ABHOLUNG_12))
 
 # Schema-invalid requests (xmllint exit 3); the plugin's view with --no-validate.
@@ -245,7 +245,7 @@ sample("datum_format_12.xml", "12", False,
        "von=\"2024-01-01\" breaks the date pattern; plugin 10481.",
        one("SarvekVBBescheidDaten", "12", FINGERPRINT, '<Anfrage von="2024-01-01" bis="20240630"/>'))
 sample("abholzertifikat_ungueltig_12.xml", "12", False,
-       "Abholzertifikat \"TWFuTWF\" is no base64Binary; plugin 610001048.",
+       "Abholzertifikat \"TWFuTWF\" is no base64Binary; plugin 610001048 (after 10484).",
        one("SarvekVBBescheidDaten", "12", "<Abholzertifikat>TWFuTWF</Abholzertifikat>", ABHOLUNG_12))
 sample("version_falsch_12.xml", "12", False,
        "Datenabholung version=\"16\" inside the version-12 envelope.",

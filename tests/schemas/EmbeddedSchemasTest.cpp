@@ -51,6 +51,15 @@ TEST(SchemaTables, EntrySchemasAndVersionTexts) {
     EXPECT_NE(std::find(rows16.begin(), rows16.end(), datenabholung::ENTRY_SCHEMA_NAME_16), rows16.end());
 }
 
+TEST(SchemaTables, Version12EnvelopeIsLatin9) {
+    const auto& t = datenabholung::SCHEMA_TABLES_12;
+    const std::string envelope = inflate(t.data[0], t.compressedSizes[0], t.uncompressedSizes[0]);
+    EXPECT_EQ(envelope.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", 0), 0u);
+    // The euro sign is 0xA4 in ISO-8859-15 and has no one-byte form in UTF-8,
+    // so a validator that misreads the encoding trips over it.
+    EXPECT_NE(envelope.find('\xA4'), std::string::npos);
+}
+
 class EmbeddedSchemaStream : public ::testing::TestWithParam<EmbeddedSchema> {};
 
 TEST_P(EmbeddedSchemaStream, InflatesToItsSourceFile) {
