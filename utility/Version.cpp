@@ -1,5 +1,7 @@
 #include "utility/Version.h"
 
+#include "utility/StringUtil.h"
+
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 
 namespace xarc::util {
@@ -7,11 +9,6 @@ namespace xarc::util {
 namespace {
 
 constexpr size_t kCompared = 4;
-
-bool isDecimalDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 } // namespace
 
@@ -48,7 +45,7 @@ bool Version::parse(const std::string& text)
     };
     bool reading = true;
     for (size_t i = 0; reading && i < text.size(); ++i) {
-        if (isDecimalDigit(text[i])) {
+        if (isDigit(static_cast<unsigned char>(text[i]))) {
             number += text[i];
         } else {
             reading = flush();
