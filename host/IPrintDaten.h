@@ -16,18 +16,18 @@ namespace xarc::plugin2::iface {
 class XARC_HOST_API IPrintDaten {
 public:
     virtual ~IPrintDaten() = default;
-    virtual std::string getWert(IPrintIdentifier* feld) = 0;
+    virtual std::string getWert(const IPrintIdentifier* feld) = 0;
     virtual IPrintDatenIterator* createPrintIterator() = 0;
-    virtual std::string getFeldPfad(IPrintIdentifier* feld) = 0;
-    virtual std::string getSbKzText(IPrintIdentifier* feld) = 0;
-    virtual std::string getFeldtyp(IPrintIdentifier* feld) = 0;
-    virtual std::string getSbKzSchluessel(IPrintIdentifier* feld) = 0;
+    virtual std::string getFeldPfad(const IPrintIdentifier* feld) = 0;
+    virtual std::string getSbKzText(const IPrintIdentifier* feld) = 0;
+    virtual std::string getFeldtyp(const IPrintIdentifier* feld) = 0;
+    virtual std::string getSbKzSchluessel(const IPrintIdentifier* feld) = 0;
     virtual std::string getOberflaechenwert(const std::string& feldname,
                                             const std::string& wert) = 0;
-    virtual std::string getSonderdruck(IPrintIdentifier* feld) = 0;
-    virtual std::string getFormat(IPrintIdentifier* feld) = 0;
-    virtual int getNachkommastellen(IPrintIdentifier* feld) = 0;
-    virtual bool isErsteSeiteFeld(IPrintIdentifier* feld) = 0;
+    virtual std::string getSonderdruck(const IPrintIdentifier* feld) = 0;
+    virtual std::string getFormat(const IPrintIdentifier* feld) = 0;
+    virtual int getNachkommastellen(const IPrintIdentifier* feld) = 0;
+    virtual bool isErsteSeiteFeld(const IPrintIdentifier* feld) = 0;
     virtual bool getFalse() = 0;
     virtual bool isFeldnamenEindeutig() = 0;
     virtual IControlData* getControlData() = 0;

@@ -27,7 +27,7 @@ public:
     virtual bool isValid() const = 0;
     virtual void next() = 0;
     // The current field's identifier, owned by the block.
-    virtual IPrintIdentifier* getIdentifier() = 0;
+    virtual const IPrintIdentifier* getIdentifier() = 0;
     virtual std::string getWert() const = 0;
 };
 

@@ -1,0 +1,167 @@
+#include "framework/XPathMapping.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "framework/HostLogger.h"
+
+namespace xarc::zuv2 {
+
+XPathMapping::XPathMapping(const sarvekrules_42_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+
+XPathMapping::XPathMapping(const XPathMapping& other)
+    : meta_(other.meta_), vorwaerts_(other.vorwaerts_) {
+    rebuildRueckwaerts();
+}
+
+XPathMapping& XPathMapping::operator=(const XPathMapping& other) {
+    if (this != &other) {
+        meta_ = other.meta_;
+        vorwaerts_ = other.vorwaerts_;
+        rebuildRueckwaerts();
+    }
+    return *this;
+}
+
+void XPathMapping::rebuildRueckwaerts() {
+    rueckwaerts_.clear();
+    for (const auto& [path, eintrag] : vorwaerts_) {
+        rueckwaerts_.emplace(eintrag.feld, &eintrag);
+    }
+}
+
+bool XPathMapping::addMapping(const std::string& xpath, std::string feld) {
+    if (feld.empty()) {
+        return false;
+    }
+    if (feld.front() != '/') {
+        if (meta_ == nullptr) {
+            logHost(LogLevel::Error, "Es liegen keine Meta-Informationen vor, daher kann kein "
+                                     "vollstaendiger Kontextpfad bestimmt werden");
+            return false;
+        }
+        try {
+            feld = getKontextpfad(feld, meta_);
+        } catch (const std::runtime_error& e) {
+            logHost(LogLevel::Error, "Zum Feld \"", feld,
+                    "\" konnte kein vollstaendiger Kontextpfad bestimmt werden: ", e.what());
+        }
+        if (feld.empty()) {
+            logHost(LogLevel::Error, "Es konnte kein vollstaendiger Kontextpfad bestimmt werden");
+            return false;
+        }
+    }
+    XPathPattern pattern = parseXPathPattern(xpath);
+    if (vorwaerts_.count(pattern.path) != 0 || rueckwaerts_.count(feld) != 0) {
+        logHost(LogLevel::Error, "Es liegt bereits eine Mapping fuer \"", feld, "\" vor");
+        return false;
+    }
+    std::string path = pattern.path;
+    auto inserted = vorwaerts_.emplace(std::move(path), Eintrag{std::move(pattern), feld});
+    rueckwaerts_.emplace(std::move(feld), &inserted.first->second);
+    return true;
+}
+
+bool XPathMapping::addMappings(const char* const* xpaths, const char* const* felder) {
+    for (std::size_t i = 0; xpaths[i] != nullptr; ++i) {
+        try {
+            if (!addMapping(xpaths[i], felder[i])) {
+                return false;
+            }
+        } catch (const InvalidXPathSyntax&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare,
+                               std::size_t anzahl) {
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        try {
+            if (!addMapping(paare[i].first, paare[i].second)) {
+                return false;
+            }
+        } catch (const InvalidXPathSyntax&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool XPathMapping::findIdentifier(const std::string& concreteXPath, ZUVIdentifier& out) const {
+    const XPathPattern concrete = parseXPathPattern(concreteXPath);
+    for (const XPathIndexSpec& spec : concrete.indices) {
+        if (!spec.isFixed()) {
+            throw InvalidXPathSyntax("Kein konkreter XPath: " + concreteXPath);
+        }
+    }
+    auto it = vorwaerts_.find(concrete.path);
+    if (it == vorwaerts_.end()) {
+        logHost(LogLevel::Debug, "Es liegt kein Mapping fuer den XPath \"", concreteXPath,
+                "\" vor");
+        return false;
+    }
+    const std::vector<XPathIndexSpec>& stored = it->second.pattern.indices;
+    std::vector<int> indices{1, 1};
+    for (std::size_t i = 0; i < stored.size() && i < concrete.indices.size(); ++i) {
+        const XPathIndexSpec& spec = stored[i];
+        const int wert = static_cast<int>(concrete.indices[i].value);
+        if (spec.isPlaceholder) {
+            if (indices.size() < spec.value) {
+                indices.resize(spec.value, 1);
+            }
+            indices[spec.value - 1] = wert;
+        } else if (spec.value != 0 && spec.value != concrete.indices[i].value) {
+            return false;
+        }
+    }
+    out = ZUVIdentifier(it->second.feld, indices, ZUVIdentifier::KeineArt);
+    return true;
+}
+
+std::string XPathMapping::toXPath(const sarvekrules_42_0::IIdentifier& id) const {
+    if (id.getArt() != ZUVIdentifier::KeineArt) {
+        logHost(LogLevel::Error, "Untersachbereiche werden beim XPath-Mapping nicht unterstuetzt");
+        return std::string();
+    }
+    auto it = rueckwaerts_.find(id.getName());
+    if (it == rueckwaerts_.end()) {
+        logHost(LogLevel::Error, "Zum Feld \"", id.getName(),
+                "\" wurde kein XPath-Mapping hinterlegt");
+        return std::string();
+    }
+    const XPathPattern& pattern = it->second->pattern;
+    const std::vector<int>& indexListe = id.getIndexListe();
+    auto indexText = [&indexListe](const XPathIndexSpec& spec) -> std::string {
+        if (!spec.isPlaceholder) {
+            return spec.value == 0 ? "*" : std::to_string(spec.value);
+        }
+        if (spec.value >= 1 && indexListe.size() >= spec.value && indexListe[spec.value - 1] >= 1) {
+            return std::to_string(indexListe[spec.value - 1]);
+        }
+        return "*";
+    };
+    const std::string& path = pattern.path;
+    std::string xpath;
+    std::size_t specIndex = 0;
+    std::size_t pos = 0;
+    while (pos < path.size()) {
+        std::size_t next = path.find('/', pos + 1);
+        if (path.compare(pos, 2, "/@") == 0) {
+            xpath.append(path, pos, std::string::npos);
+            break;
+        }
+        xpath.append(path, pos, next == std::string::npos ? std::string::npos : next - pos);
+        xpath += '[';
+        if (specIndex < pattern.indices.size()) {
+            xpath += indexText(pattern.indices[specIndex]);
+        }
+        ++specIndex;
+        xpath += ']';
+        pos = next;
+    }
+    return xpath;
+}
+
+} // namespace xarc::zuv2

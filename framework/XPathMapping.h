@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "framework/XPathPattern.h"
+#include "framework/ZUVIdentifier.h"
+#include "rules/meta/IIdentifier.h"
+#include "rules/meta/IMetaDatenartVZApp.h"
+
+namespace xarc::zuv2 {
+
+// Ties the XPaths of the request document to the field names of the rules
+// runtime, in both directions. A mapping XPath may leave an index open
+// ("*") or bind it to an entry of the identifier's index list ("%n").
+class XPathMapping {
+public:
+    // meta may be null; without it field names must begin with "/".
+    explicit XPathMapping(const sarvekrules_42_0::IMetaDatenartVZApp* meta = nullptr);
+    // A copy is independent of its source.
+    XPathMapping(const XPathMapping& other);
+    XPathMapping& operator=(const XPathMapping& other);
+    XPathMapping(XPathMapping&& other) noexcept = default;
+    XPathMapping& operator=(XPathMapping&& other) noexcept = default;
+    ~XPathMapping() = default;
+
+    // False (with a log line) for an empty or unresolvable field name and
+    // for a path or field that is mapped already. InvalidXPathSyntax passes.
+    bool addMapping(const std::string& xpath, std::string feld);
+    // Two parallel tables, read up to the first null XPath; false at the
+    // first pair that is rejected. Pairs added before stay.
+    bool addMappings(const char* const* xpaths, const char* const* felder);
+    bool addMappings(const std::pair<const char*, const char*>* paare, std::size_t anzahl);
+
+    // The field occurrence of a concrete XPath; false when none is mapped.
+    // Throws InvalidXPathSyntax for a text that is not a concrete XPath.
+    bool findIdentifier(const std::string& concreteXPath, ZUVIdentifier& out) const;
+    // The concrete XPath of a field occurrence; empty when there is none.
+    std::string toXPath(const sarvekrules_42_0::IIdentifier& id) const;
+
+    // The full context path of a relative field name, read from the meta
+    // model; std::runtime_error when it cannot be read.
+    static std::string getKontextpfad(const std::string& feld,
+                                      const sarvekrules_42_0::IMetaDatenartVZApp* meta);
+
+    std::size_t size() const { return vorwaerts_.size(); }
+
+private:
+    struct Eintrag {
+        XPathPattern pattern;
+        std::string feld;
+    };
+
+    void rebuildRueckwaerts();
+
+    const sarvekrules_42_0::IMetaDatenartVZApp* meta_;
+    // Keyed by the XPath without indices.
+    std::map<std::string, Eintrag> vorwaerts_;
+    // Keyed by field name; points into vorwaerts_ of this object.
+    std::map<std::string, const Eintrag*> rueckwaerts_;
+};
+
+} // namespace xarc::zuv2

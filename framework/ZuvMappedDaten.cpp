@@ -1,0 +1,42 @@
+#include "framework/ZuvMappedDaten.h"
+
+#include <stdexcept>
+
+namespace xarc::zuv2 {
+
+ZuvMappedDaten::ZuvMappedDaten(const XPathMapping& mapping)
+    : mapping_(std::make_shared<const XPathMapping>(mapping)) {}
+
+ZuvMappedDaten::ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping)
+    : mapping_(std::move(mapping)) {
+    if (mapping_ == nullptr) {
+        throw std::invalid_argument("ZuvMappedDaten ohne XPath-Mapping");
+    }
+}
+
+std::string ZuvMappedDaten::getFeldPfad(const sarvekrules_42_0::IIdentifier* feld) const {
+    if (feld == nullptr) {
+        return std::string();
+    }
+    std::string xpath = mapping_->toXPath(*feld);
+    return xpath.empty() ? feld->getName() : xpath;
+}
+
+bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const std::string& wert) {
+    ZUVIdentifier feld;
+    if (!mapping_->findIdentifier(concreteXPath, feld)) {
+        return false;
+    }
+    storeWert(std::move(feld), std::string(wert));
+    return true;
+}
+
+bool ZuvMappedDaten::addMapping(const std::string& xpath, const std::string& feld) {
+    // Copy on write: the other blocks keep the shared mapping unchanged.
+    auto own = std::make_shared<XPathMapping>(*mapping_);
+    bool added = own->addMapping(xpath, feld);
+    mapping_ = std::move(own);
+    return added;
+}
+
+} // namespace xarc::zuv2

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/XPathMapping.h"
+#include "framework/ZUVDaten.h"
+
+namespace xarc::zuv2 {
+
+// The data block that the request reader fills: values are stored by
+// concrete XPath and field paths are answered as XPaths. The blocks of one
+// request share one mapping; a block that adds a pair gets its own copy.
+class ZuvMappedDaten : public ZUVDaten {
+public:
+    explicit ZuvMappedDaten(const XPathMapping& mapping);
+    explicit ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping);
+
+    // The XPath of the occurrence, or its name when it has none.
+    std::string getFeldPfad(const sarvekrules_42_0::IIdentifier* feld) const override;
+
+    // Stores the value under the field that the XPath is mapped to; false
+    // when there is none. InvalidXPathSyntax passes to the caller.
+    bool setWertByXPath(const std::string& concreteXPath, const std::string& wert);
+    bool addMapping(const std::string& xpath, const std::string& feld);
+
+    const XPathMapping& getMapping() const { return *mapping_; }
+
+private:
+    std::shared_ptr<const XPathMapping> mapping_;
+};
+
+} // namespace xarc::zuv2

@@ -1,0 +1,123 @@
+#include "xarcapi/HostState.h"
+
+namespace xarcapi {
+
+HostState& hostState() {
+    static HostState state;
+    return state;
+}
+
+namespace {
+
+template <class Action>
+auto locked(Action action) {
+    HostState& state = hostState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return action(state);
+}
+
+} // namespace
+
+void resetAll() {
+    locked([](HostState& s) {
+        s.disabled.clear();
+        s.givingNull.clear();
+        s.lookups.clear();
+        s.calls.clear();
+        s.strings.clear();
+        s.ints.clear();
+        s.bools.clear();
+        s.log.clear();
+        s.logEcho = false;
+        s.progress.clear();
+        s.certificateAnswer = 0;
+        s.certificateChecks.clear();
+        s.idNrAnswer.reset();
+    });
+}
+
+void setFactoryEnabled(unsigned int id, bool enabled) {
+    locked([&](HostState& s) {
+        if (enabled) {
+            s.disabled.erase(id);
+        } else {
+            s.disabled.insert(id);
+        }
+    });
+}
+
+void setFactoryGivesNull(unsigned int id, bool givesNull) {
+    locked([&](HostState& s) {
+        if (givesNull) {
+            s.givingNull.insert(id);
+        } else {
+            s.givingNull.erase(id);
+        }
+    });
+}
+
+unsigned int factoryLookups(unsigned int id) {
+    return locked([&](HostState& s) { return s.lookups[id]; });
+}
+
+unsigned int factoryCalls(unsigned int id) {
+    return locked([&](HostState& s) { return s.calls[id]; });
+}
+
+void setSettingString(const std::string& key, const std::string& value) {
+    locked([&](HostState& s) { s.strings[key] = value; });
+}
+
+void setSettingInt(const std::string& key, int value) {
+    locked([&](HostState& s) { s.ints[key] = value; });
+}
+
+void setSettingBool(const std::string& key, bool value) {
+    locked([&](HostState& s) { s.bools[key] = value; });
+}
+
+void clearSettings() {
+    locked([](HostState& s) {
+        s.strings.clear();
+        s.ints.clear();
+        s.bools.clear();
+    });
+}
+
+std::vector<LogLine> logLines() {
+    return locked([](HostState& s) { return s.log; });
+}
+
+void clearLog() {
+    locked([](HostState& s) { s.log.clear(); });
+}
+
+void setLogEcho(bool echo) {
+    locked([&](HostState& s) { s.logEcho = echo; });
+}
+
+std::vector<ProgressCall> progressCalls() {
+    return locked([](HostState& s) { return s.progress; });
+}
+
+int progressObjectsAlive() {
+    return locked([](HostState& s) { return s.progressAlive; });
+}
+
+void setCertificateAnswer(int code) {
+    locked([&](HostState& s) { s.certificateAnswer = code; });
+}
+
+std::vector<std::string> certificateChecks() {
+    return locked([](HostState& s) { return s.certificateChecks; });
+}
+
+void setIdNrAnswer(std::optional<int> code) {
+    locked([&](HostState& s) { s.idNrAnswer = code; });
+}
+
+int fileSystemObjectsAlive() {
+    return locked([](HostState& s) { return s.fileSystemAlive; });
+}
+
+} // namespace xarcapi

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "xarcapi/XarcApiControl.h"
+
+namespace xarcapi {
+
+// Everything the control API switches or records, behind one mutex.
+struct HostState {
+    std::mutex mutex;
+    std::set<unsigned int> disabled;
+    std::set<unsigned int> givingNull;
+    std::map<unsigned int, unsigned int> lookups;
+    std::map<unsigned int, unsigned int> calls;
+    std::map<std::string, std::string> strings;
+    std::map<std::string, int> ints;
+    std::map<std::string, bool> bools;
+    std::vector<LogLine> log;
+    bool logEcho = false;
+    std::vector<ProgressCall> progress;
+    int progressAlive = 0;
+    int fileSystemAlive = 0;
+    int certificateAnswer = 0;
+    std::vector<std::string> certificateChecks;
+    std::optional<int> idNrAnswer;
+};
+
+HostState& hostState();
+
+} // namespace xarcapi

@@ -1,0 +1,30 @@
+#include <iostream>
+
+#include "xarcapi/HostObjects.h"
+#include "xarcapi/HostState.h"
+
+namespace xarcapi {
+
+namespace {
+
+// Keeps every line; echoes it to standard error when asked to.
+class LoggerObject : public xarc::plugin2::iface::ILoggerObject {
+public:
+    void log(int level, const std::string& text) override {
+        HostState& state = hostState();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.log.push_back({level, text});
+        if (state.logEcho) {
+            std::cerr << "[" << level << "] " << text << '\n';
+        }
+    }
+};
+
+} // namespace
+
+xarc::plugin2::iface::ILoggerObject& loggerObject() {
+    static LoggerObject logger;
+    return logger;
+}
+
+} // namespace xarcapi
