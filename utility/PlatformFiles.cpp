@@ -78,11 +78,13 @@ bool fullPath(const std::string& path, std::string& out, int& error)
         appendComponent(components, absolute.substr(start, end - start));
         start = end + 1;
     }
-    std::string result;
+    // A leading pair of slashes may name a network or device root; it is kept as it is.
+    const bool doubleSlashRoot = absolute.size() > 2 && absolute.compare(0, 2, "//") == 0 && absolute[2] != '/';
+    std::string result = doubleSlashRoot ? "/" : "";
     for (const auto& component : components) {
         result += "/" + component;
     }
-    if (result.empty() || (!path.empty() && path.back() == '/')) {
+    if (result.empty() || result == "/" || (!path.empty() && path.back() == '/')) {
         result += "/";
     }
     if (result.size() > kMaxFullPath) {

@@ -28,7 +28,10 @@ TEST(PlatformFullPath, CollapsesDotsLexically)
 {
     const std::vector<FullPathCase> cases = {
         {"/a/./b/../c", "/a/c"},
-        {"//a//b", "/a/b"},
+        {"/a//b", "/a/b"},
+        {"///a", "/a"},
+        // A leading pair of slashes stays: it names a network root.
+        {"//server/share/../x", "//server/x"},
         {"/..", "/"},
         {"/../../x", "/x"},
         {"/", "/"},
