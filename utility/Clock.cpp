@@ -15,16 +15,14 @@ struct ClockOverride {
 };
 
 // Never destroyed: globals of other units may ask for the time while the process ends.
-ClockOverride& clockOverride()
-{
+ClockOverride& clockOverride() {
     static ClockOverride* instance = new ClockOverride;
     return *instance;
 }
 
-} // namespace
+}  // namespace
 
-WallTime currentWallTime()
-{
+WallTime currentWallTime() {
     ClockOverride& state = clockOverride();
     {
         std::lock_guard<std::mutex> lock(state.mutex);
@@ -36,13 +34,11 @@ WallTime currentWallTime()
     return WallTime{static_cast<int64_t>(now.tv_sec), static_cast<uint32_t>(now.tv_nsec)};
 }
 
-LocalDateTime currentLocalTime()
-{
+LocalDateTime currentLocalTime() {
     return toLocalDateTime(currentWallTime());
 }
 
-LocalDateTime toLocalDateTime(const WallTime& time)
-{
+LocalDateTime toLocalDateTime(const WallTime& time) {
     std::tm local{};
     if (!platform::localTime(static_cast<std::time_t>(time.seconds), local)) {
         return LocalDateTime{};
@@ -58,8 +54,7 @@ LocalDateTime toLocalDateTime(const WallTime& time)
     return result;
 }
 
-WallTime toWallTime(const LocalDateTime& local)
-{
+WallTime toWallTime(const LocalDateTime& local) {
     std::tm broken{};
     broken.tm_year = local.year - 1900;
     broken.tm_mon = local.month - 1;
@@ -77,8 +72,7 @@ WallTime toWallTime(const LocalDateTime& local)
     return WallTime{static_cast<int64_t>(seconds), static_cast<uint32_t>(millisecond) * 1000000u};
 }
 
-FixedClock::FixedClock(const WallTime& time)
-{
+FixedClock::FixedClock(const WallTime& time) {
     ClockOverride& state = clockOverride();
     std::lock_guard<std::mutex> lock(state.mutex);
     hadPrevious_ = state.fixed;
@@ -89,12 +83,11 @@ FixedClock::FixedClock(const WallTime& time)
 
 FixedClock::FixedClock(const LocalDateTime& local) : FixedClock(toWallTime(local)) {}
 
-FixedClock::~FixedClock()
-{
+FixedClock::~FixedClock() {
     ClockOverride& state = clockOverride();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.fixed = hadPrevious_;
     state.time = previous_;
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

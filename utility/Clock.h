@@ -47,4 +47,4 @@ private:
     WallTime previous_;
 };
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -20,10 +20,9 @@ const char16_t kLongPathPrefix[] = u"\\\\?\\";
 
 using exception::XarcException;
 
-} // namespace
+}  // namespace
 
-Path canonicalPath(const Path& path)
-{
+Path canonicalPath(const Path& path) {
     if (path.str().empty()) {
         return getCurrentDirectory();
     }
@@ -36,8 +35,7 @@ Path canonicalPath(const Path& path)
     return Path(absolute);
 }
 
-std::vector<char16_t> toWidePath(const Path& path)
-{
+std::vector<char16_t> toWidePath(const Path& path) {
     const Path canonical = canonicalPath(path);
     std::u16string wide;
     if (!platform::utf8ToUtf16(canonical.str(), wide)) {
@@ -53,21 +51,20 @@ std::vector<char16_t> toWidePath(const Path& path)
     return result;
 }
 
-std::string toMultibytePath(const char16_t* text)
-{
+std::string toMultibytePath(const char16_t* text) {
     if (text == nullptr) {
         return std::string();
     }
     std::string out;
     if (!platform::utf16ToUtf8(text, out)) {
-        throw XarcException(kDirectoryUnavailable,
-                            "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
+        throw XarcException(
+            kDirectoryUnavailable,
+            "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
     }
     return out;
 }
 
-Path getCurrentDirectory()
-{
+Path getCurrentDirectory() {
     std::string directory;
     int error = 0;
     if (!platform::currentDirectory(directory, error)) {
@@ -78,35 +75,30 @@ Path getCurrentDirectory()
     return Path(directory);
 }
 
-Path getTempDirectory()
-{
+Path getTempDirectory() {
     return Path(platform::tempDirectory());
 }
 
-Path getExecutablePath()
-{
+Path getExecutablePath() {
     std::string file;
     int error = 0;
     return platform::executablePath(file, error) ? Path(file) : Path();
 }
 
-Path getModulePath(const char* address)
-{
+Path getModulePath(const char* address) {
     const void* inside = address != nullptr ? static_cast<const void*>(address)
                                             : reinterpret_cast<const void*>(&getModulePath);
     std::string file;
     return platform::modulePath(inside, file) ? Path(file) : Path();
 }
 
-Path getModuleDirectory(const char* address)
-{
+Path getModuleDirectory(const char* address) {
     Path directory = getModulePath(address);
     directory.removeFileName();
     return directory;
 }
 
-FileType getFileType(const Path& path)
-{
+FileType getFileType(const Path& path) {
     std::string query;
     if (path.str().size() >= kLongPathLength) {
         // The long form must be representable even though the platform is asked in UTF-8.
@@ -128,14 +120,12 @@ FileType getFileType(const Path& path)
     return isDirectory ? FileType::Directory : FileType::RegularFile;
 }
 
-bool exists(const Path& path)
-{
+bool exists(const Path& path) {
     return getFileType(path) != FileType::NotFound;
 }
 
-std::string systemErrorText(unsigned long error)
-{
+std::string systemErrorText(unsigned long error) {
     return std::to_string(error);
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

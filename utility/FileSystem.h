@@ -36,4 +36,4 @@ bool exists(const Path& path);
 // The error number in decimal, for messages.
 std::string systemErrorText(unsigned long error);
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -12,32 +12,27 @@ namespace {
 constexpr char kSeparator = '\\';
 constexpr size_t npos = std::string::npos;
 
-std::string withBackslashes(std::string text)
-{
+std::string withBackslashes(std::string text) {
     std::replace(text.begin(), text.end(), '/', kSeparator);
     return text;
 }
 
-bool endsWithSeparator(const std::string& text)
-{
+bool endsWithSeparator(const std::string& text) {
     return !text.empty() && text.back() == kSeparator;
 }
 
-bool isAsciiLetter(char c)
-{
+bool isAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // Where the file name begins: behind the last ":" or "\\".
-size_t fileNameStart(const std::string& text)
-{
+size_t fileNameStart(const std::string& text) {
     const size_t separator = text.find_last_of(":\\");
     return separator == npos ? 0 : separator + 1;
 }
 
 // Position of the dot that starts the extension; npos when the file name has none.
-size_t extensionDot(const std::string& text)
-{
+size_t extensionDot(const std::string& text) {
     const size_t start = fileNameStart(text);
     const std::string name = text.substr(start);
     if (name == "." || name == "..") {
@@ -48,8 +43,7 @@ size_t extensionDot(const std::string& text)
 }
 
 // The text for a message: a NUL byte would end the message early.
-std::string printable(const std::string& text)
-{
+std::string printable(const std::string& text) {
     std::string out;
     for (char c : text) {
         if (c == '\0') {
@@ -61,90 +55,78 @@ std::string printable(const std::string& text)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 Path::Path(const std::string& text) : text_(withBackslashes(text)) {}
 
 Path::Path(const char* text) : text_(text == nullptr ? std::string() : withBackslashes(text)) {}
 
-Path::Path(SpecialDirectory directory)
-{
+Path::Path(SpecialDirectory directory) {
     switch (directory) {
-    case SpecialDirectory::Temp:
-        *this = getTempDirectory();
-        break;
-    case SpecialDirectory::Current:
-        *this = getCurrentDirectory();
-        break;
+        case SpecialDirectory::Temp:
+            *this = getTempDirectory();
+            break;
+        case SpecialDirectory::Current:
+            *this = getCurrentDirectory();
+            break;
     }
 }
 
-Path& Path::operator=(const std::string& text)
-{
+Path& Path::operator=(const std::string& text) {
     assign(text);
     return *this;
 }
 
-Path& Path::operator=(const char* text)
-{
+Path& Path::operator=(const char* text) {
     text_ = text == nullptr ? std::string() : withBackslashes(text);
     return *this;
 }
 
-void Path::assign(const std::string& text)
-{
+void Path::assign(const std::string& text) {
     text_ = withBackslashes(text);
 }
 
-void Path::normalizeSeparators()
-{
+void Path::normalizeSeparators() {
     text_ = withBackslashes(text_);
 }
 
-std::string Path::native() const
-{
+std::string Path::native() const {
     if (text_.find('\0') != npos) {
-        throw exception::XarcException(610001001, "Der Dateipfad von \"" + printable(text_) +
-                                                      "\" enthaelt ein Nullzeichen");
+        throw exception::XarcException(
+            610001001, "Der Dateipfad von \"" + printable(text_) + "\" enthaelt ein Nullzeichen");
     }
     std::string platform = text_;
     std::replace(platform.begin(), platform.end(), kSeparator, '/');
     return platform;
 }
 
-bool Path::operator==(const char* other) const
-{
+bool Path::operator==(const char* other) const {
     return text_ == (other == nullptr ? "" : other);
 }
 
-Path& Path::operator+=(const Path& other)
-{
+Path& Path::operator+=(const Path& other) {
     text_ += other.text_;
     return *this;
 }
 
-Path& Path::operator+=(char character)
-{
+Path& Path::operator+=(char character) {
     text_ += character == '/' ? kSeparator : character;
     return *this;
 }
 
-Path Path::operator+(const Path& other) const
-{
+Path Path::operator+(const Path& other) const {
     Path result(*this);
     result += other;
     return result;
 }
 
-Path Path::operator+(char character) const
-{
+Path Path::operator+(char character) const {
     Path result(*this);
     result += character;
     return result;
 }
 
-Path& Path::operator/=(const Path& other)
-{
+Path& Path::operator/=(const Path& other) {
     const bool needsSeparator = !text_.empty() && !other.text_.empty() && !endsWithSeparator(text_) &&
                                 other.text_.front() != kSeparator;
     if (needsSeparator) {
@@ -154,15 +136,13 @@ Path& Path::operator/=(const Path& other)
     return *this;
 }
 
-Path Path::operator/(const Path& other) const
-{
+Path Path::operator/(const Path& other) const {
     Path result(*this);
     result /= other;
     return result;
 }
 
-void Path::split(Path& directory, Path& stem, Path& extension) const
-{
+void Path::split(Path& directory, Path& stem, Path& extension) const {
     directory = Path();
     stem = Path();
     extension = Path();
@@ -193,36 +173,31 @@ void Path::split(Path& directory, Path& stem, Path& extension) const
     }
 }
 
-Path Path::stem() const
-{
+Path Path::stem() const {
     Path dir, name, ext;
     split(dir, name, ext);
     return name;
 }
 
-Path Path::extension() const
-{
+Path Path::extension() const {
     Path dir, name, ext;
     split(dir, name, ext);
     return ext;
 }
 
-Path Path::filename() const
-{
+Path Path::filename() const {
     Path dir, name, ext;
     split(dir, name, ext);
     return name + ext;
 }
 
-Path Path::parentPath() const
-{
+Path Path::parentPath() const {
     Path parent(*this);
     parent.removeFileName();
     return parent;
 }
 
-void Path::removeFileName()
-{
+void Path::removeFileName() {
     if (endsWithSeparator(text_)) {
         text_ += '.';
     }
@@ -239,8 +214,7 @@ void Path::removeFileName()
     }
 }
 
-void Path::replaceExtension(const std::string& newExtension)
-{
+void Path::replaceExtension(const std::string& newExtension) {
     std::string extension = newExtension;
     if (!extension.empty() && extension.front() != '.') {
         extension.insert(extension.begin(), '.');
@@ -252,8 +226,7 @@ void Path::replaceExtension(const std::string& newExtension)
     text_ += Path(extension).text_;
 }
 
-size_t Path::rootSeparatorPosition() const
-{
+size_t Path::rootSeparatorPosition() const {
     const std::string& t = text_;
     if (t.size() > 4 && t[0] == kSeparator && t[1] == kSeparator) {
         // \\server\share: the root ends behind the share name.
@@ -273,45 +246,37 @@ size_t Path::rootSeparatorPosition() const
     return npos;
 }
 
-bool Path::isAbsolute() const
-{
+bool Path::isAbsolute() const {
     return classifyPath(*this) != PathKind::Other;
 }
 
-void Path::trimLastIfLeadingSeparator()
-{
+void Path::trimLastIfLeadingSeparator() {
     if (!text_.empty() && text_.front() == kSeparator) {
         text_.pop_back();
     }
 }
 
-bool operator==(const std::string& text, const Path& path)
-{
+bool operator==(const std::string& text, const Path& path) {
     return path == text;
 }
 
-bool operator==(const char* text, const Path& path)
-{
+bool operator==(const char* text, const Path& path) {
     return path == text;
 }
 
-bool operator!=(const std::string& text, const Path& path)
-{
+bool operator!=(const std::string& text, const Path& path) {
     return path != text;
 }
 
-bool operator!=(const char* text, const Path& path)
-{
+bool operator!=(const char* text, const Path& path) {
     return path != text;
 }
 
-std::ostream& operator<<(std::ostream& out, const Path& path)
-{
+std::ostream& operator<<(std::ostream& out, const Path& path) {
     return out << path.str();
 }
 
-PathKind classifyPath(const Path& path)
-{
+PathKind classifyPath(const Path& path) {
     const std::string& t = path.str();
     if (t.size() < 3) {
         return PathKind::Other;
@@ -325,4 +290,4 @@ PathKind classifyPath(const Path& path)
     return PathKind::Other;
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

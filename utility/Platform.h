@@ -18,8 +18,8 @@ bool localTime(std::time_t seconds, std::tm& out);
 std::time_t makeLocalTime(std::tm& local);
 
 struct TimeZone {
-    long minutesWest; // of UTC, standard time
-    int daylight;     // non-zero when the zone has daylight-saving rules
+    long minutesWest;  // of UTC, standard time
+    int daylight;      // non-zero when the zone has daylight-saving rules
 };
 TimeZone localTimeZone();
 
@@ -49,4 +49,4 @@ bool utf8ToUtf16(const std::string& in, std::u16string& out);
 // Zero-terminated UTF-16 to UTF-8; false for an unpaired surrogate, which has no UTF-8 form.
 bool utf16ToUtf8(const char16_t* in, std::string& out);
 
-} // namespace xarc::util::platform
+}  // namespace xarc::util::platform

@@ -1,11 +1,11 @@
 #include "utility/Platform.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 namespace xarc::util::platform {
@@ -18,8 +18,7 @@ constexpr size_t kMaxFullPath = 32767;
 constexpr size_t kExecutableBufferStart = 260;
 constexpr size_t kExecutableBufferLimit = 0x500000;
 
-void appendComponent(std::vector<std::string>& components, const std::string& component)
-{
+void appendComponent(std::vector<std::string>& components, const std::string& component) {
     if (component.empty() || component == ".") {
         return;
     }
@@ -32,10 +31,9 @@ void appendComponent(std::vector<std::string>& components, const std::string& co
     components.push_back(component);
 }
 
-} // namespace
+}  // namespace
 
-bool currentDirectory(std::string& out, int& error)
-{
+bool currentDirectory(std::string& out, int& error) {
     std::vector<char> buffer(256);
     while (getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE) {
@@ -48,8 +46,7 @@ bool currentDirectory(std::string& out, int& error)
     return true;
 }
 
-std::string tempDirectory()
-{
+std::string tempDirectory() {
     const char* configured = std::getenv("TMPDIR");
     std::string directory = (configured != nullptr && configured[0] == '/') ? configured : "/tmp";
     if (directory.back() != '/') {
@@ -58,8 +55,7 @@ std::string tempDirectory()
     return directory;
 }
 
-bool fullPath(const std::string& path, std::string& out, int& error)
-{
+bool fullPath(const std::string& path, std::string& out, int& error) {
     std::string absolute = path;
     if (path.empty() || path[0] != '/') {
         std::string current;
@@ -79,7 +75,8 @@ bool fullPath(const std::string& path, std::string& out, int& error)
         start = end + 1;
     }
     // A leading pair of slashes may name a network or device root; it is kept as it is.
-    const bool doubleSlashRoot = absolute.size() > 2 && absolute.compare(0, 2, "//") == 0 && absolute[2] != '/';
+    const bool doubleSlashRoot =
+        absolute.size() > 2 && absolute.compare(0, 2, "//") == 0 && absolute[2] != '/';
     std::string result = doubleSlashRoot ? "/" : "";
     for (const auto& component : components) {
         result += "/" + component;
@@ -95,8 +92,7 @@ bool fullPath(const std::string& path, std::string& out, int& error)
     return true;
 }
 
-bool executablePath(std::string& out, int& error)
-{
+bool executablePath(std::string& out, int& error) {
     std::vector<char> buffer(kExecutableBufferStart);
     ssize_t length = 0;
     for (;;) {
@@ -119,8 +115,7 @@ bool executablePath(std::string& out, int& error)
     return true;
 }
 
-bool modulePath(const void* address, std::string& out)
-{
+bool modulePath(const void* address, std::string& out) {
     Dl_info info{};
     link_map* module = nullptr;
     if (dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) == 0 ||
@@ -136,8 +131,7 @@ bool modulePath(const void* address, std::string& out)
     return true;
 }
 
-bool fileStatus(const std::string& path, bool& isDirectory, int& error)
-{
+bool fileStatus(const std::string& path, bool& isDirectory, int& error) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         error = errno;
@@ -147,9 +141,8 @@ bool fileStatus(const std::string& path, bool& isDirectory, int& error)
     return true;
 }
 
-bool isNotFoundError(int error)
-{
+bool isNotFoundError(int error) {
     return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == EINVAL;
 }
 
-} // namespace xarc::util::platform
+}  // namespace xarc::util::platform

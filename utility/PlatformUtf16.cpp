@@ -6,14 +6,12 @@ namespace xarc::util::platform {
 
 namespace {
 
-bool isContinuation(unsigned char byte)
-{
+bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
 // Decodes the character at position; false for a malformed, overlong or surrogate form.
-bool decodeUtf8(const std::string& in, size_t& position, uint32_t& codePoint)
-{
+bool decodeUtf8(const std::string& in, size_t& position, uint32_t& codePoint) {
     const auto lead = static_cast<unsigned char>(in[position]);
     size_t length = 0;
     uint32_t minimum = 0;
@@ -51,8 +49,7 @@ bool decodeUtf8(const std::string& in, size_t& position, uint32_t& codePoint)
     return codePoint >= minimum && codePoint <= 0x10FFFF && !surrogate;
 }
 
-void encodeUtf8(uint32_t codePoint, std::string& out)
-{
+void encodeUtf8(uint32_t codePoint, std::string& out) {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
@@ -70,20 +67,17 @@ void encodeUtf8(uint32_t codePoint, std::string& out)
     }
 }
 
-bool isHighSurrogate(char16_t unit)
-{
+bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-bool isLowSurrogate(char16_t unit)
-{
+bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-} // namespace
+}  // namespace
 
-bool utf8ToUtf16(const std::string& in, std::u16string& out)
-{
+bool utf8ToUtf16(const std::string& in, std::u16string& out) {
     out.clear();
     out.reserve(in.size());
     size_t position = 0;
@@ -103,8 +97,7 @@ bool utf8ToUtf16(const std::string& in, std::u16string& out)
     return true;
 }
 
-bool utf16ToUtf8(const char16_t* in, std::string& out)
-{
+bool utf16ToUtf8(const char16_t* in, std::string& out) {
     out.clear();
     for (size_t i = 0; in[i] != 0; ++i) {
         const char16_t unit = in[i];
@@ -122,4 +115,4 @@ bool utf16ToUtf8(const char16_t* in, std::string& out)
     return true;
 }
 
-} // namespace xarc::util::platform
+}  // namespace xarc::util::platform

@@ -46,4 +46,4 @@ private:
     uint64_t matchEnd_ = 0;
 };
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -8,8 +8,7 @@
 
 namespace xarc::util {
 
-RegexPattern::RegexPattern(const std::string& pattern, bool utf, int options)
-{
+RegexPattern::RegexPattern(const std::string& pattern, bool utf, int options) {
     uint32_t compileOptions = static_cast<uint32_t>(options);
     if (utf) {
         compileOptions |= PCRE2_UTF;
@@ -23,13 +22,11 @@ RegexPattern::RegexPattern(const std::string& pattern, bool utf, int options)
     }
 }
 
-RegexPattern::~RegexPattern()
-{
+RegexPattern::~RegexPattern() {
     pcre2_code_free(code_);
 }
 
-std::string getUnicodeVersion()
-{
+std::string getUnicodeVersion() {
     const int size = pcre2_config(PCRE2_CONFIG_UNICODE_VERSION, nullptr);
     if (size < 0) {
         throw std::runtime_error("getUnicodeVersion: Buffersize nicht korrekt");
@@ -42,4 +39,4 @@ std::string getUnicodeVersion()
     return std::string(buffer.data(), static_cast<size_t>(size) - 1);
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

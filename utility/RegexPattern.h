@@ -26,4 +26,4 @@ private:
 // The Unicode version of the linked PCRE2 library, e.g. "14.0.0".
 std::string getUnicodeVersion();
 
-} // namespace xarc::util
+}  // namespace xarc::util

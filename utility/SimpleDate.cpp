@@ -17,23 +17,20 @@ constexpr int kMonthLengths[2][12] = {
     {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
 };
 
-int monthLength(int month, int64_t year)
-{
+int monthLength(int month, int64_t year) {
     const bool leap = year >= 1 && year <= std::numeric_limits<int>::max() &&
                       SimpleDate::isLeapYear(static_cast<int>(year));
     return kMonthLengths[leap ? 1 : 0][month - 1];
 }
 
 // Day number of January 1 of year; 64-bit so that any int year stays in range.
-int64_t firstDayOfYear(int64_t year)
-{
+int64_t firstDayOfYear(int64_t year) {
     const int64_t before = year - 1;
     return 365 * before + before / 4 - before / 100 + before / 400 + 1;
 }
 
 // Days before month (1 to 12) of year.
-int64_t daysBeforeMonthInYear(int month, int64_t year)
-{
+int64_t daysBeforeMonthInYear(int month, int64_t year) {
     int64_t days = 0;
     for (int m = 1; m < month; ++m) {
         days += monthLength(m, year);
@@ -41,8 +38,7 @@ int64_t daysBeforeMonthInYear(int month, int64_t year)
     return days;
 }
 
-int64_t daysBeforeMonthOf(int64_t month, int64_t year)
-{
+int64_t daysBeforeMonthOf(int64_t month, int64_t year) {
     if (month < 2) {
         return 0;
     }
@@ -52,53 +48,45 @@ int64_t daysBeforeMonthOf(int64_t month, int64_t year)
     return firstDayOfYear(year + years) - firstDayOfYear(year) + daysBeforeMonthInYear(inYear, year + years);
 }
 
-std::string padded(int value, size_t width)
-{
+std::string padded(int value, size_t width) {
     return zeroPad(std::to_string(value), width);
 }
 
-} // namespace
+}  // namespace
 
-SimpleDate::SimpleDate()
-{
+SimpleDate::SimpleDate() {
     setToday();
 }
 
-SimpleDate::SimpleDate(int year, int month, int day)
-{
+SimpleDate::SimpleDate(int year, int month, int day) {
     setYear(year);
     setMonth(month);
     setDay(day);
 }
 
-void SimpleDate::setToday()
-{
+void SimpleDate::setToday() {
     const LocalDateTime now = currentLocalTime();
     year_ = now.year;
     month_ = now.month;
     day_ = now.day;
 }
 
-bool SimpleDate::isLeapYear(int year)
-{
+bool SimpleDate::isLeapYear(int year) {
     if (year < 1) {
         return false;
     }
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-int64_t SimpleDate::daysBeforeMonth(int month, int year)
-{
+int64_t SimpleDate::daysBeforeMonth(int month, int year) {
     return daysBeforeMonthOf(month, year);
 }
 
-int64_t SimpleDate::dayNumber(int year, int month, int day)
-{
+int64_t SimpleDate::dayNumber(int year, int month, int day) {
     return firstDayOfYear(year) - 1 + daysBeforeMonthOf(month, year) + day;
 }
 
-int64_t SimpleDate::millisOf(int year, int month, int day)
-{
+int64_t SimpleDate::millisOf(int year, int month, int day) {
     // Beyond about 290 million years the milliseconds leave the 64-bit range: saturate.
     const int64_t days = dayNumber(year, month, day);
     int64_t millis = 0;
@@ -108,28 +96,23 @@ int64_t SimpleDate::millisOf(int year, int month, int day)
     return millis;
 }
 
-int64_t SimpleDate::dayNumber() const
-{
+int64_t SimpleDate::dayNumber() const {
     return dayNumber(year_, month_, day_);
 }
 
-int64_t SimpleDate::getMillis() const
-{
+int64_t SimpleDate::getMillis() const {
     return millisOf(year_, month_, day_);
 }
 
-int SimpleDate::getDayOfYear() const
-{
+int SimpleDate::getDayOfYear() const {
     return static_cast<int>(daysBeforeMonthOf(month_, year_) + day_);
 }
 
-void SimpleDate::setFromMillis(int64_t ms)
-{
+void SimpleDate::setFromMillis(int64_t ms) {
     setFromDayNumber(ms / MILLIS_PER_DAY);
 }
 
-void SimpleDate::setFromDayNumber(int64_t days)
-{
+void SimpleDate::setFromDayNumber(int64_t days) {
     // Estimate by the mean length of a year (146097 days in 400 years), then correct.
     int64_t year = (days - 1) / 146097 * 400 + ((days - 1) % 146097) * 400 / 146097 + 1;
     while (firstDayOfYear(year) > days) {
@@ -148,88 +131,87 @@ void SimpleDate::setFromDayNumber(int64_t days)
     day_ = static_cast<int>(dayOfYear - daysBeforeMonthInYear(month, year));
 }
 
-void SimpleDate::addDays(int days)
-{
+void SimpleDate::addDays(int days) {
     setFromDayNumber(dayNumber() + days);
 }
 
-void SimpleDate::subtractDays(int days)
-{
+void SimpleDate::subtractDays(int days) {
     setFromDayNumber(dayNumber() - days);
 }
 
-void SimpleDate::addDate(int year, int month, int day)
-{
+void SimpleDate::addDate(int year, int month, int day) {
     setFromDayNumber(dayNumber() + dayNumber(year, month, day));
 }
 
-void SimpleDate::subtractDate(int year, int month, int day)
-{
+void SimpleDate::subtractDate(int year, int month, int day) {
     setFromDayNumber(dayNumber() - dayNumber(year, month, day));
 }
 
-SimpleDate SimpleDate::operator+(int days) const
-{
+SimpleDate SimpleDate::operator+(int days) const {
     SimpleDate result(*this);
     result.addDays(days);
     return result;
 }
 
-SimpleDate SimpleDate::operator-(int days) const
-{
+SimpleDate SimpleDate::operator-(int days) const {
     SimpleDate result(*this);
     result.subtractDays(days);
     return result;
 }
 
-SimpleDate SimpleDate::operator+(const SimpleDate& other) const
-{
+SimpleDate SimpleDate::operator+(const SimpleDate& other) const {
     SimpleDate result(*this);
     result += other;
     return result;
 }
 
-SimpleDate SimpleDate::operator-(const SimpleDate& other) const
-{
+SimpleDate SimpleDate::operator-(const SimpleDate& other) const {
     SimpleDate result(*this);
     result -= other;
     return result;
 }
 
-SimpleDate& SimpleDate::operator+=(int days)
-{
+SimpleDate& SimpleDate::operator+=(int days) {
     addDays(days);
     return *this;
 }
 
-SimpleDate& SimpleDate::operator-=(int days)
-{
+SimpleDate& SimpleDate::operator-=(int days) {
     subtractDays(days);
     return *this;
 }
 
-SimpleDate& SimpleDate::operator+=(const SimpleDate& other)
-{
+SimpleDate& SimpleDate::operator+=(const SimpleDate& other) {
     addDate(other.year_, other.month_, other.day_);
     return *this;
 }
 
-SimpleDate& SimpleDate::operator-=(const SimpleDate& other)
-{
+SimpleDate& SimpleDate::operator-=(const SimpleDate& other) {
     subtractDate(other.year_, other.month_, other.day_);
     return *this;
 }
 
 // The day number orders exactly as the millisecond value and cannot overflow.
-bool SimpleDate::operator==(const SimpleDate& other) const { return dayNumber() == other.dayNumber(); }
-bool SimpleDate::operator!=(const SimpleDate& other) const { return dayNumber() != other.dayNumber(); }
-bool SimpleDate::operator<(const SimpleDate& other) const { return dayNumber() < other.dayNumber(); }
-bool SimpleDate::operator<=(const SimpleDate& other) const { return dayNumber() <= other.dayNumber(); }
-bool SimpleDate::operator>(const SimpleDate& other) const { return dayNumber() > other.dayNumber(); }
-bool SimpleDate::operator>=(const SimpleDate& other) const { return dayNumber() >= other.dayNumber(); }
+bool SimpleDate::operator==(const SimpleDate& other) const {
+    return dayNumber() == other.dayNumber();
+}
+bool SimpleDate::operator!=(const SimpleDate& other) const {
+    return dayNumber() != other.dayNumber();
+}
+bool SimpleDate::operator<(const SimpleDate& other) const {
+    return dayNumber() < other.dayNumber();
+}
+bool SimpleDate::operator<=(const SimpleDate& other) const {
+    return dayNumber() <= other.dayNumber();
+}
+bool SimpleDate::operator>(const SimpleDate& other) const {
+    return dayNumber() > other.dayNumber();
+}
+bool SimpleDate::operator>=(const SimpleDate& other) const {
+    return dayNumber() >= other.dayNumber();
+}
 
-void SimpleDate::parse(const std::string& text)
-{
+void SimpleDate::parse(const std::string& text) {
     std::string rest = text;
     const std::string dayText = takeToken(rest, DOT[0]);
     const std::string monthText = takeToken(rest, DOT[0]);
@@ -241,8 +223,7 @@ void SimpleDate::parse(const std::string& text)
     day_ = day;
 }
 
-std::string SimpleDate::format(const std::string& pattern) const
-{
+std::string SimpleDate::format(const std::string& pattern) const {
     std::string text = pattern;
     text = replaceAll(text, "%C", padded(year_ / 100, 2));
     text = replaceAll(text, "%d", padded(day_, 2));
@@ -255,9 +236,8 @@ std::string SimpleDate::format(const std::string& pattern) const
     return text;
 }
 
-std::string SimpleDate::toString() const
-{
+std::string SimpleDate::toString() const {
     return format("%F");
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -78,4 +78,4 @@ private:
     int day_ = 0;
 };
 
-} // namespace xarc::util
+}  // namespace xarc::util

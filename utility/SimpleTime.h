@@ -67,4 +67,4 @@ private:
     uint32_t hour_ = 0;
 };
 
-} // namespace xarc::util
+}  // namespace xarc::util

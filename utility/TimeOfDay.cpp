@@ -11,17 +11,15 @@ namespace {
 constexpr uint64_t kUnixEpochAsFileTime = 116444736000000000ULL;
 constexpr int64_t kMicrosPerSecond = 1000000;
 
-FileTime toFileTime(const WallTime& time)
-{
-    const uint64_t ticks = kUnixEpochAsFileTime + static_cast<uint64_t>(time.seconds) * 10000000ULL +
-                           time.nanoseconds / 100;
+FileTime toFileTime(const WallTime& time) {
+    const uint64_t ticks =
+        kUnixEpochAsFileTime + static_cast<uint64_t>(time.seconds) * 10000000ULL + time.nanoseconds / 100;
     return FileTime{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
 }
 
-} // namespace
+}  // namespace
 
-int getTimeOfDay(timeval* time, struct timezone* zone)
-{
+int getTimeOfDay(timeval* time, struct timezone* zone) {
     if (time != nullptr) {
         const FileTime now = toFileTime(currentWallTime());
         fileTimeToTimeval(time, &now);
@@ -34,8 +32,7 @@ int getTimeOfDay(timeval* time, struct timezone* zone)
     return 0;
 }
 
-int fileTimeToTimeval(timeval* time, const FileTime* fileTime)
-{
+int fileTimeToTimeval(timeval* time, const FileTime* fileTime) {
     if (time == nullptr || fileTime == nullptr) {
         return 0;
     }
@@ -55,4 +52,4 @@ int fileTimeToTimeval(timeval* time, const FileTime* fileTime)
     return 0;
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -2,8 +2,8 @@
 
 // The current time as seconds and microseconds since 1970, in the manner of gettimeofday.
 
-#include <cstdint>
 #include <sys/time.h>
+#include <cstdint>
 
 namespace xarc::util {
 
@@ -19,4 +19,4 @@ int getTimeOfDay(timeval* time, struct timezone* zone);
 // fileTime as seconds and microseconds since 1970; nothing happens when a pointer is null.
 int fileTimeToTimeval(timeval* time, const FileTime* fileTime);
 
-} // namespace xarc::util
+}  // namespace xarc::util

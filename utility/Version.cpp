@@ -10,24 +10,21 @@ namespace {
 
 constexpr size_t kCompared = 4;
 
-} // namespace
+}  // namespace
 
 Version::Version() : parts_(kCompared, 0) {}
 
-Version::Version(const std::string& text)
-{
+Version::Version(const std::string& text) {
     parse(text);
 }
 
-Version::Version(const char* text)
-{
+Version::Version(const char* text) {
     parse(text == nullptr ? std::string() : std::string(text));
 }
 
 Version::Version(uint16_t a, uint16_t b, uint16_t c, uint16_t d) : parts_{a, b, c, d} {}
 
-bool Version::parse(const std::string& text)
-{
+bool Version::parse(const std::string& text) {
     parts_.clear();
     std::string number;
     // Appends the pending number; false when it is out of range, which ends the reading.
@@ -61,15 +58,13 @@ bool Version::parse(const std::string& text)
     return valid_;
 }
 
-void Version::setPart(size_t index, uint16_t value)
-{
+void Version::setPart(size_t index, uint16_t value) {
     if (index < kCompared) {
         parts_[index] = value;
     }
 }
 
-int Version::compare(const Version& a, const Version& b)
-{
+int Version::compare(const Version& a, const Version& b) {
     for (size_t i = 0; i < kCompared; ++i) {
         const auto left = static_cast<int16_t>(a.parts_[i]);
         const auto right = static_cast<int16_t>(b.parts_[i]);
@@ -80,8 +75,7 @@ int Version::compare(const Version& a, const Version& b)
     return 0;
 }
 
-std::string Version::toString() const
-{
+std::string Version::toString() const {
     bool allZero = true;
     for (size_t i = 0; i < kCompared; ++i) {
         allZero = allZero && parts_[i] == 0;
@@ -99,31 +93,39 @@ std::string Version::toString() const
     return text;
 }
 
-bool operator==(const Version& a, const Version& b) { return Version::compare(a, b) == 0; }
-bool operator!=(const Version& a, const Version& b) { return Version::compare(a, b) != 0; }
-bool operator<(const Version& a, const Version& b) { return Version::compare(a, b) < 0; }
-bool operator<=(const Version& a, const Version& b) { return Version::compare(a, b) <= 0; }
-bool operator>(const Version& a, const Version& b) { return Version::compare(a, b) > 0; }
-bool operator>=(const Version& a, const Version& b) { return Version::compare(a, b) >= 0; }
+bool operator==(const Version& a, const Version& b) {
+    return Version::compare(a, b) == 0;
+}
+bool operator!=(const Version& a, const Version& b) {
+    return Version::compare(a, b) != 0;
+}
+bool operator<(const Version& a, const Version& b) {
+    return Version::compare(a, b) < 0;
+}
+bool operator<=(const Version& a, const Version& b) {
+    return Version::compare(a, b) <= 0;
+}
+bool operator>(const Version& a, const Version& b) {
+    return Version::compare(a, b) > 0;
+}
+bool operator>=(const Version& a, const Version& b) {
+    return Version::compare(a, b) >= 0;
+}
 
-std::ostream& operator<<(std::ostream& out, const Version& version)
-{
+std::ostream& operator<<(std::ostream& out, const Version& version) {
     return out << version.toString();
 }
 
-std::unique_ptr<Version> getProductVersion()
-{
+std::unique_ptr<Version> getProductVersion() {
     return std::make_unique<Version>("35, 5, 4, 0");
 }
 
-std::unique_ptr<Version> getFileVersion()
-{
+std::unique_ptr<Version> getFileVersion() {
     return std::make_unique<Version>("2022, 3, 23, 1");
 }
 
-std::string getPluginApiVersion()
-{
+std::string getPluginApiVersion() {
     return "34.0.0.0";
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

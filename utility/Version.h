@@ -50,4 +50,4 @@ std::unique_ptr<Version> getFileVersion();
 // The version of the host's plugin interface that this library implements.
 std::string getPluginApiVersion();
 
-} // namespace xarc::util
+}  // namespace xarc::util

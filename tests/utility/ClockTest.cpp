@@ -5,8 +5,7 @@
 namespace xarc::util {
 namespace {
 
-void expectSameLocal(const LocalDateTime& expected, const LocalDateTime& actual)
-{
+void expectSameLocal(const LocalDateTime& expected, const LocalDateTime& actual) {
     EXPECT_EQ(expected.year, actual.year);
     EXPECT_EQ(expected.month, actual.month);
     EXPECT_EQ(expected.day, actual.day);
@@ -16,16 +15,14 @@ void expectSameLocal(const LocalDateTime& expected, const LocalDateTime& actual)
     EXPECT_EQ(expected.millisecond, actual.millisecond);
 }
 
-TEST(Clock, FixedLocalTimeIsAnsweredBack)
-{
+TEST(Clock, FixedLocalTimeIsAnsweredBack) {
     const LocalDateTime moment{2022, 3, 23, 14, 5, 9, 7};
     FixedClock fixed(moment);
     expectSameLocal(moment, currentLocalTime());
     expectSameLocal(moment, toLocalDateTime(currentWallTime()));
 }
 
-TEST(Clock, FixedWallTimeKeepsItsNanoseconds)
-{
+TEST(Clock, FixedWallTimeKeepsItsNanoseconds) {
     FixedClock fixed(WallTime{1000000000, 123456789});
     const WallTime now = currentWallTime();
     EXPECT_EQ(1000000000, now.seconds);
@@ -33,8 +30,7 @@ TEST(Clock, FixedWallTimeKeepsItsNanoseconds)
     EXPECT_EQ(123, currentLocalTime().millisecond);
 }
 
-TEST(Clock, NestedFixedClocksRestoreTheOuterOne)
-{
+TEST(Clock, NestedFixedClocksRestoreTheOuterOne) {
     {
         FixedClock outer(WallTime{100, 0});
         {
@@ -47,8 +43,7 @@ TEST(Clock, NestedFixedClocksRestoreTheOuterOne)
     EXPECT_GT(currentWallTime().seconds, 1577836800);
 }
 
-TEST(Clock, MillisecondsCarryIntoSeconds)
-{
+TEST(Clock, MillisecondsCarryIntoSeconds) {
     const WallTime base = toWallTime(LocalDateTime{2022, 3, 23, 12, 0, 0, 0});
     const WallTime later = toWallTime(LocalDateTime{2022, 3, 23, 12, 0, 0, 2500});
     EXPECT_EQ(base.seconds + 2, later.seconds);
@@ -58,5 +53,5 @@ TEST(Clock, MillisecondsCarryIntoSeconds)
     EXPECT_EQ(999000000u, earlier.nanoseconds);
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace xarc::util {
 namespace {
@@ -19,8 +19,7 @@ namespace {
 using exception::XarcException;
 
 // Runs call and returns the XarcException it throws.
-XarcException thrownBy(const std::function<void()>& call)
-{
+XarcException thrownBy(const std::function<void()>& call) {
     try {
         call();
     } catch (const XarcException& error) {
@@ -30,8 +29,7 @@ XarcException thrownBy(const std::function<void()>& call)
     return XarcException(0, "");
 }
 
-std::string workingDirectory()
-{
+std::string workingDirectory() {
     char buffer[4096];
     return getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";
 }
@@ -39,14 +37,12 @@ std::string workingDirectory()
 // A fresh directory under the temporary directory, removed with everything in it.
 class FileSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string pattern = getTempDirectory().native() + "xarc-fs-XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(pattern.data()));
         root_ = pattern;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ASSERT_EQ(0, chdir(saved_.c_str()));
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
@@ -54,17 +50,13 @@ protected:
 
     // The temporary directory as the library sees it: backslash text.
     Path root() const { return Path(root_); }
-    void createFile(const std::string& nativePath) const
-    {
-        std::ofstream(nativePath) << "x";
-    }
+    void createFile(const std::string& nativePath) const { std::ofstream(nativePath) << "x"; }
 
     std::string root_;
     std::string saved_ = workingDirectory();
 };
 
-TEST_F(FileSystemTest, FindsARealFileThroughItsBackslashText)
-{
+TEST_F(FileSystemTest, FindsARealFileThroughItsBackslashText) {
     ASSERT_EQ(0, mkdir((root_ + "/sub").c_str(), 0700));
     createFile(root_ + "/sub/file.txt");
 
@@ -80,8 +72,7 @@ TEST_F(FileSystemTest, FindsARealFileThroughItsBackslashText)
     EXPECT_EQ(FileType::NotFound, getFileType(Path()));
 }
 
-TEST_F(FileSystemTest, RelativePathsResolveAgainstTheCurrentDirectory)
-{
+TEST_F(FileSystemTest, RelativePathsResolveAgainstTheCurrentDirectory) {
     createFile(root_ + "/here.txt");
     ASSERT_EQ(0, chdir(root_.c_str()));
     EXPECT_EQ(FileType::RegularFile, getFileType(Path("here.txt")));
@@ -92,8 +83,7 @@ TEST_F(FileSystemTest, RelativePathsResolveAgainstTheCurrentDirectory)
     EXPECT_EQ(Path(root_ + "/a/"), canonicalPath(Path("a\\")));
 }
 
-TEST_F(FileSystemTest, LongPathsAreQueriedInTheirLongForm)
-{
+TEST_F(FileSystemTest, LongPathsAreQueriedInTheirLongForm) {
     // Each name stays below the platform's limit of one component; together they pass 261.
     const std::string first(200, 'a');
     const std::string second(100, 'b');
@@ -104,8 +94,7 @@ TEST_F(FileSystemTest, LongPathsAreQueriedInTheirLongForm)
     EXPECT_EQ(FileType::RegularFile, getFileType(file));
 }
 
-TEST_F(FileSystemTest, OnlyTheLongFormMustBeUnicode)
-{
+TEST_F(FileSystemTest, OnlyTheLongFormMustBeUnicode) {
     // 260 characters are asked as they are; 261 pass through the UTF-16 form, which a byte
     // that is no UTF-8 cannot take.
     const std::string invalid = "\xFF";
@@ -122,8 +111,7 @@ TEST_F(FileSystemTest, OnlyTheLongFormMustBeUnicode)
               error.getMessage());
 }
 
-TEST_F(FileSystemTest, OtherFailuresOfTheAttributeQueryThrow)
-{
+TEST_F(FileSystemTest, OtherFailuresOfTheAttributeQueryThrow) {
     // A symbolic link to itself cannot be followed (ELOOP).
     ASSERT_EQ(0, symlink("loop", (root_ + "/loop").c_str()));
     const Path looping = root() / "loop";
@@ -134,15 +122,14 @@ TEST_F(FileSystemTest, OtherFailuresOfTheAttributeQueryThrow)
               error.getMessage());
 }
 
-TEST_F(FileSystemTest, AVanishedCurrentDirectoryIsReported)
-{
+TEST_F(FileSystemTest, AVanishedCurrentDirectoryIsReported) {
     const std::string gone = root_ + "/gone";
     ASSERT_EQ(0, mkdir(gone.c_str(), 0700));
     ASSERT_EQ(0, chdir(gone.c_str()));
     ASSERT_EQ(0, rmdir(gone.c_str()));
 
-    const std::string message = "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
-                                std::to_string(ENOENT);
+    const std::string message =
+        "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " + std::to_string(ENOENT);
     const XarcException current = thrownBy([] { getCurrentDirectory(); });
     EXPECT_EQ(610001014, current.getCode());
     EXPECT_EQ(message, current.getMessage());
@@ -154,8 +141,7 @@ TEST_F(FileSystemTest, AVanishedCurrentDirectoryIsReported)
     EXPECT_EQ("Der Dateipfad von \"x\" konnte nicht kanonisiert werden", relative.getMessage());
 }
 
-TEST(FileSystem, NativeRefusesATextWithANulByte)
-{
+TEST(FileSystem, NativeRefusesATextWithANulByte) {
     const Path path(std::string("dir\\a\0b", 7));
     const XarcException error = thrownBy([&] { path.native(); });
     EXPECT_EQ(610001001, error.getCode());
@@ -165,16 +151,14 @@ TEST(FileSystem, NativeRefusesATextWithANulByte)
     EXPECT_EQ(610001001, thrownBy([&] { canonicalPath(path); }).getCode());
 }
 
-TEST(FileSystem, CanonicalPathTooLongThrows)
-{
+TEST(FileSystem, CanonicalPathTooLongThrows) {
     const Path path("\\" + std::string(40000, 'a'));
     const XarcException error = thrownBy([&] { canonicalPath(path); });
     EXPECT_EQ(610001053, error.getCode());
     EXPECT_EQ("Der Dateipfad von \"" + path.str() + "\" konnte nicht kanonisiert werden", error.getMessage());
 }
 
-TEST(FileSystem, WidePathCarriesTheLongPathPrefix)
-{
+TEST(FileSystem, WidePathCarriesTheLongPathPrefix) {
     const std::vector<char16_t> wide = toWidePath(Path("\\tmp\\x\\..\\\xC3\xA4.txt"));
     EXPECT_EQ(std::u16string(u"\\\\?\\\\tmp\\\u00E4.txt"), std::u16string(wide.data()));
     EXPECT_EQ(u'\0', wide.back());
@@ -183,8 +167,7 @@ TEST(FileSystem, WidePathCarriesTheLongPathPrefix)
     EXPECT_EQ(std::u16string(u"\\\\server\\share\\x"), std::u16string(unc.data()));
 }
 
-TEST(FileSystem, MultibytePathFromUtf16)
-{
+TEST(FileSystem, MultibytePathFromUtf16) {
     EXPECT_EQ("", toMultibytePath(nullptr));
     EXPECT_EQ("C:\\\xC3\xA4\xF0\x9D\x84\x9E", toMultibytePath(u"C:\\\u00E4\U0001D11E"));
     const char16_t unpaired[] = {u'a', 0xD800, u'b', 0};
@@ -194,8 +177,7 @@ TEST(FileSystem, MultibytePathFromUtf16)
               error.getMessage());
 }
 
-TEST(FileSystem, TempDirectoryEndsWithASeparator)
-{
+TEST(FileSystem, TempDirectoryEndsWithASeparator) {
     const Path temp = getTempDirectory();
     ASSERT_FALSE(temp.str().empty());
     EXPECT_EQ('\\', temp.str().back());
@@ -204,8 +186,7 @@ TEST(FileSystem, TempDirectoryEndsWithASeparator)
     EXPECT_EQ("", Path(static_cast<SpecialDirectory>(7)).str());
 }
 
-TEST(FileSystem, ExecutableAndModulePaths)
-{
+TEST(FileSystem, ExecutableAndModulePaths) {
     const Path executable = getExecutablePath();
     EXPECT_EQ("utility_tests", executable.filename().str());
     EXPECT_EQ(FileType::RegularFile, getFileType(executable));
@@ -220,11 +201,10 @@ TEST(FileSystem, ExecutableAndModulePaths)
     EXPECT_EQ(Path(), getModuleDirectory(reinterpret_cast<const char*>(16)));
 }
 
-TEST(FileSystem, SystemErrorTextIsDecimal)
-{
+TEST(FileSystem, SystemErrorTextIsDecimal) {
     EXPECT_EQ("2", systemErrorText(2));
     EXPECT_EQ("4294967295", systemErrorText(4294967295UL));
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

@@ -9,8 +9,7 @@
 namespace xarc::util {
 namespace {
 
-TEST(Path, SlashesBecomeBackslashesOnEntry)
-{
+TEST(Path, SlashesBecomeBackslashesOnEntry) {
     EXPECT_EQ("a\\b\\c.txt", Path("a/b/c.txt").str());
     EXPECT_EQ("a\\b", Path(std::string("a/b")).str());
     EXPECT_EQ("", Path(static_cast<const char*>(nullptr)).str());
@@ -26,8 +25,7 @@ TEST(Path, SlashesBecomeBackslashesOnEntry)
     EXPECT_STREQ("", path.c_str());
 }
 
-TEST(Path, ComparesBytesWithoutNormalisingTheOtherText)
-{
+TEST(Path, ComparesBytesWithoutNormalisingTheOtherText) {
     const Path path("a/b");
     EXPECT_TRUE(path == Path("a\\b"));
     EXPECT_TRUE(path == "a\\b");
@@ -42,8 +40,7 @@ TEST(Path, ComparesBytesWithoutNormalisingTheOtherText)
     EXPECT_EQ("a\\b", out.str());
 }
 
-TEST(Path, NativeFormUsesSlashes)
-{
+TEST(Path, NativeFormUsesSlashes) {
     EXPECT_EQ("/tmp/dir/file.txt", Path("\\tmp\\dir/file.txt").native());
     EXPECT_EQ("\\tmp\\dir\\file.txt", Path("\\tmp\\dir/file.txt").str());
     EXPECT_EQ("", Path().native());
@@ -55,11 +52,10 @@ struct JoinCase {
     const char* joined;
 };
 
-TEST(Path, JoinPutsOneSeparatorBetween)
-{
+TEST(Path, JoinPutsOneSeparatorBetween) {
     const std::vector<JoinCase> cases = {
-        {"a", "b", "a\\b"},   {"a\\", "b", "a\\b"}, {"a", "\\b", "a\\b"}, {"", "b", "b"},
-        {"a", "", "a"},       {"a/", "/b", "a\\\\b"}, {"C:", "x", "C:\\x"},
+        {"a", "b", "a\\b"}, {"a\\", "b", "a\\b"},   {"a", "\\b", "a\\b"}, {"", "b", "b"},
+        {"a", "", "a"},     {"a/", "/b", "a\\\\b"}, {"C:", "x", "C:\\x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.joined, (Path(c.left) / c.right).str()) << c.left << " / " << c.right;
@@ -69,8 +65,7 @@ TEST(Path, JoinPutsOneSeparatorBetween)
     }
 }
 
-TEST(Path, AppendAddsTextAsItIs)
-{
+TEST(Path, AppendAddsTextAsItIs) {
     Path path("dir");
     path += "/file";
     path += '.';
@@ -87,8 +82,7 @@ struct SplitCase {
     const char* extension;
 };
 
-TEST(Path, SplitIntoDirectoryStemAndExtension)
-{
+TEST(Path, SplitIntoDirectoryStemAndExtension) {
     const std::vector<SplitCase> cases = {
         {"C:\\dir\\file.tar.gz", "C:\\dir", "file.tar", ".gz"},
         {"C:\\file", "C:\\", "file", ""},
@@ -118,8 +112,7 @@ TEST(Path, SplitIntoDirectoryStemAndExtension)
     EXPECT_EQ(".txt", path.extension().str());
 }
 
-TEST(Path, ParentDropsTheLastComponentButNeverTheRoot)
-{
+TEST(Path, ParentDropsTheLastComponentButNeverTheRoot) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"C:\\dir\\a.txt", "C:\\dir"},
         {"C:\\a.txt", "C:\\"},
@@ -141,11 +134,11 @@ TEST(Path, ParentDropsTheLastComponentButNeverTheRoot)
     }
 }
 
-TEST(Path, ReplaceExtension)
-{
+TEST(Path, ReplaceExtension) {
     const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
-        {"x.txt", "pdf", "x.pdf"},   {"x", ".pdf", "x.pdf"},         {"x.txt", "", "x"},
-        {"dir.d\\x", "pdf", "dir.d\\x.pdf"}, {"a.b.c", "d", "a.b.d"}, {"..", "x", "...x"},
+        {"x.txt", "pdf", "x.pdf"}, {"x", ".pdf", "x.pdf"},
+        {"x.txt", "", "x"},        {"dir.d\\x", "pdf", "dir.d\\x.pdf"},
+        {"a.b.c", "d", "a.b.d"},   {"..", "x", "...x"},
         {"x", "a/b", "x.a\\b"},
     };
     for (const auto& [path, extension, expected] : cases) {
@@ -155,21 +148,25 @@ TEST(Path, ReplaceExtension)
     }
 }
 
-TEST(Path, RootSeparatorPosition)
-{
+TEST(Path, RootSeparatorPosition) {
     const size_t none = std::string::npos;
     const std::vector<std::pair<const char*, size_t>> cases = {
-        {"C:\\dir", 2},       {"\\dir", 0},           {"dir\\x", none},
-        {"", none},           {"C:", none},           {"\\\\server\\share\\x", 14},
-        {"\\\\server\\share", 13}, {"\\\\server", none}, {"\\\\?\\C:\\x", 6},
+        {"C:\\dir", 2},
+        {"\\dir", 0},
+        {"dir\\x", none},
+        {"", none},
+        {"C:", none},
+        {"\\\\server\\share\\x", 14},
+        {"\\\\server\\share", 13},
+        {"\\\\server", none},
+        {"\\\\?\\C:\\x", 6},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.second, Path(c.first).rootSeparatorPosition()) << c.first;
     }
 }
 
-TEST(Path, ClassifyPath)
-{
+TEST(Path, ClassifyPath) {
     const std::vector<std::pair<const char*, PathKind>> cases = {
         {"\\\\?\\C:\\dir", PathKind::Device},
         {"\\\\.\\COM1", PathKind::Device},
@@ -188,8 +185,7 @@ TEST(Path, ClassifyPath)
     }
 }
 
-TEST(Path, TrimLastIfLeadingSeparator)
-{
+TEST(Path, TrimLastIfLeadingSeparator) {
     Path leading("\\dir\\");
     leading.trimLastIfLeadingSeparator();
     EXPECT_EQ("\\dir", leading.str());
@@ -201,5 +197,5 @@ TEST(Path, TrimLastIfLeadingSeparator)
     EXPECT_EQ("", empty.str());
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace xarc::util::platform {
 namespace {
 
-std::string workingDirectory()
-{
+std::string workingDirectory() {
     std::string current;
     int error = 0;
     EXPECT_TRUE(currentDirectory(current, error));
@@ -24,8 +23,7 @@ struct FullPathCase {
     const char* expected;
 };
 
-TEST(PlatformFullPath, CollapsesDotsLexically)
-{
+TEST(PlatformFullPath, CollapsesDotsLexically) {
     const std::vector<FullPathCase> cases = {
         {"/a/./b/../c", "/a/c"},
         {"/a//b", "/a/b"},
@@ -46,8 +44,7 @@ TEST(PlatformFullPath, CollapsesDotsLexically)
     }
 }
 
-TEST(PlatformFullPath, PutsTheCurrentDirectoryBeforeARelativePath)
-{
+TEST(PlatformFullPath, PutsTheCurrentDirectoryBeforeARelativePath) {
     const std::string saved = workingDirectory();
     ASSERT_EQ(0, chdir("/usr"));
     std::string relative;
@@ -62,8 +59,7 @@ TEST(PlatformFullPath, PutsTheCurrentDirectoryBeforeARelativePath)
     EXPECT_EQ("/", parent);
 }
 
-TEST(PlatformFullPath, RefusesAResultBeyondTheLimit)
-{
+TEST(PlatformFullPath, RefusesAResultBeyondTheLimit) {
     std::string out;
     int error = 0;
     EXPECT_FALSE(fullPath("/" + std::string(40000, 'a'), out, error));
@@ -72,14 +68,12 @@ TEST(PlatformFullPath, RefusesAResultBeyondTheLimit)
 
 class PlatformTempDirectory : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const char* value = std::getenv("TMPDIR");
         hadValue_ = value != nullptr;
         saved_ = hadValue_ ? value : "";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (hadValue_) {
             setenv("TMPDIR", saved_.c_str(), 1);
         } else {
@@ -92,8 +86,7 @@ private:
     std::string saved_;
 };
 
-TEST_F(PlatformTempDirectory, UsesAnAbsoluteTmpdirWithTrailingSeparator)
-{
+TEST_F(PlatformTempDirectory, UsesAnAbsoluteTmpdirWithTrailingSeparator) {
     setenv("TMPDIR", "/var/tmp", 1);
     EXPECT_EQ("/var/tmp/", tempDirectory());
     setenv("TMPDIR", "/srv/scratch/", 1);
@@ -106,8 +99,7 @@ TEST_F(PlatformTempDirectory, UsesAnAbsoluteTmpdirWithTrailingSeparator)
     EXPECT_EQ("/tmp/", tempDirectory());
 }
 
-TEST(PlatformModules, ExecutableAndModuleOfOwnCode)
-{
+TEST(PlatformModules, ExecutableAndModuleOfOwnCode) {
     std::string executable;
     int error = 0;
     ASSERT_TRUE(executablePath(executable, error));
@@ -128,8 +120,7 @@ TEST(PlatformModules, ExecutableAndModuleOfOwnCode)
     EXPECT_FALSE(modulePath(nullptr, none));
 }
 
-TEST(PlatformFiles, FileStatusTellsDirectoriesAndMissingEntries)
-{
+TEST(PlatformFiles, FileStatusTellsDirectoriesAndMissingEntries) {
     bool isDirectory = false;
     int error = 0;
     ASSERT_TRUE(fileStatus("/", isDirectory, error));
@@ -138,8 +129,7 @@ TEST(PlatformFiles, FileStatusTellsDirectoriesAndMissingEntries)
     EXPECT_EQ(ENOENT, error);
 }
 
-TEST(PlatformFiles, NotFoundErrors)
-{
+TEST(PlatformFiles, NotFoundErrors) {
     for (int error : {ENOENT, ENOTDIR, ENAMETOOLONG, EINVAL}) {
         EXPECT_TRUE(isNotFoundError(error)) << error;
     }
@@ -148,8 +138,7 @@ TEST(PlatformFiles, NotFoundErrors)
     }
 }
 
-TEST(PlatformUtf16, RoundTripsEveryPlane)
-{
+TEST(PlatformUtf16, RoundTripsEveryPlane) {
     // a, a-umlaut, euro, G clef (outside the Basic Multilingual Plane)
     const std::string text = "a\xC3\xA4\xE2\x82\xAC\xF0\x9D\x84\x9E";
     std::u16string wide;
@@ -160,16 +149,15 @@ TEST(PlatformUtf16, RoundTripsEveryPlane)
     EXPECT_EQ(text, back);
 }
 
-TEST(PlatformUtf16, RejectsMalformedUtf8)
-{
+TEST(PlatformUtf16, RejectsMalformedUtf8) {
     const std::vector<std::string> malformed = {
-        "\x80",             // continuation byte in lead position
-        "\xC3",             // cut by the end
-        "\xC3(",            // missing continuation byte
-        "\xC0\x80",         // overlong form of NUL
-        "\xE0\x80\xAF",     // overlong three-byte form
-        "\xED\xA0\x80",     // surrogate value
-        "\xF4\x90\x80\x80", // beyond U+10FFFF
+        "\x80",              // continuation byte in lead position
+        "\xC3",              // cut by the end
+        "\xC3(",             // missing continuation byte
+        "\xC0\x80",          // overlong form of NUL
+        "\xE0\x80\xAF",      // overlong three-byte form
+        "\xED\xA0\x80",      // surrogate value
+        "\xF4\x90\x80\x80",  // beyond U+10FFFF
         "\xF8\x88\x80\x80\x80",
         "\xFF",
     };
@@ -179,8 +167,7 @@ TEST(PlatformUtf16, RejectsMalformedUtf8)
     }
 }
 
-TEST(PlatformUtf16, RejectsUnpairedSurrogates)
-{
+TEST(PlatformUtf16, RejectsUnpairedSurrogates) {
     const std::vector<std::u16string> unpaired = {u"a\xD800", u"\xDC00z", std::u16string(u"\xD800\xD800")};
     for (const auto& wide : unpaired) {
         std::string out;
@@ -191,5 +178,5 @@ TEST(PlatformUtf16, RejectsUnpairedSurrogates)
     EXPECT_EQ("", empty);
 }
 
-} // namespace
-} // namespace xarc::util::platform
+}  // namespace
+}  // namespace xarc::util::platform

@@ -13,8 +13,7 @@ namespace {
 
 using Range = std::pair<uint64_t, uint64_t>;
 
-TEST(RegexPattern, InvalidPatternThrowsWithPatternText)
-{
+TEST(RegexPattern, InvalidPatternThrowsWithPatternText) {
     try {
         RegexPattern pattern("a[b", false, 0);
         FAIL() << "no exception";
@@ -23,8 +22,7 @@ TEST(RegexPattern, InvalidPatternThrowsWithPatternText)
     }
 }
 
-TEST(RegexPattern, OptionsReachTheCompiler)
-{
+TEST(RegexPattern, OptionsReachTheCompiler) {
     const std::string subject = "ABC";
     RegexPattern caseless("abc", false, 0x00000008 /* PCRE2_CASELESS */);
     RegexMatcher matcher(caseless, subject);
@@ -37,16 +35,11 @@ struct WholeCase {
     bool whole;
 };
 
-TEST(RegexMatcher, MatchesWholeTakesTheLeftmostMatchWithoutAnchoring)
-{
+TEST(RegexMatcher, MatchesWholeTakesTheLeftmostMatchWithoutAnchoring) {
     const std::vector<WholeCase> cases = {
-        {"a*", "", true},
-        {"[a-z]+", "abc", true},
-        {"[a-z]+", "abc1", false},
-        {"[a-z]+", "1abc", false},
-        {"a|ab", "ab", false}, // first alternative wins and is shorter
-        {"ab|a", "ab", true},
-        {"\\d+", "x", false},
+        {"a*", "", true},          {"[a-z]+", "abc", true}, {"[a-z]+", "abc1", false},
+        {"[a-z]+", "1abc", false}, {"a|ab", "ab", false},  // first alternative wins and is shorter
+        {"ab|a", "ab", true},      {"\\d+", "x", false},
     };
     for (const auto& c : cases) {
         const std::string subject = c.subject;
@@ -56,8 +49,7 @@ TEST(RegexMatcher, MatchesWholeTakesTheLeftmostMatchWithoutAnchoring)
     }
 }
 
-TEST(RegexMatcher, MatchesWholeStartsAgainFromTheBeginning)
-{
+TEST(RegexMatcher, MatchesWholeStartsAgainFromTheBeginning) {
     const std::string subject = "abc";
     RegexPattern pattern("[a-z]+", false, 0);
     RegexMatcher matcher(pattern, subject);
@@ -66,8 +58,7 @@ TEST(RegexMatcher, MatchesWholeStartsAgainFromTheBeginning)
     EXPECT_TRUE(matcher.matchesWhole());
 }
 
-TEST(RegexMatcher, GroupsAndRanges)
-{
+TEST(RegexMatcher, GroupsAndRanges) {
     const std::string subject = "key=value";
     RegexPattern pattern("(\\w+)=(\\w+)(;)?", false, 0);
     RegexMatcher matcher(pattern, subject);
@@ -84,8 +75,7 @@ TEST(RegexMatcher, GroupsAndRanges)
     EXPECT_EQ("", matcher.group(4));
 }
 
-TEST(RegexMatcher, GroupsBeforeAnyMatchAreEmpty)
-{
+TEST(RegexMatcher, GroupsBeforeAnyMatchAreEmpty) {
     const std::string subject = "abc";
     RegexPattern pattern("(b)", false, 0);
     RegexMatcher matcher(pattern, subject);
@@ -94,8 +84,7 @@ TEST(RegexMatcher, GroupsBeforeAnyMatchAreEmpty)
     EXPECT_FALSE(RegexMatcher(pattern, std::string("xyz")).find());
 }
 
-TEST(RegexMatcher, TextAroundConsecutiveMatches)
-{
+TEST(RegexMatcher, TextAroundConsecutiveMatches) {
     const std::string subject = "12ab34cd";
     RegexPattern pattern("\\d+", false, 0);
     RegexMatcher matcher(pattern, subject);
@@ -113,8 +102,7 @@ TEST(RegexMatcher, TextAroundConsecutiveMatches)
 }
 
 // Collects every match of a find loop; the loop must end even for empty matches.
-std::vector<std::string> findAll(const char* patternText, const std::string& subject)
-{
+std::vector<std::string> findAll(const char* patternText, const std::string& subject) {
     RegexPattern pattern(patternText, true, 0);
     RegexMatcher matcher(pattern, subject);
     std::vector<std::string> matches;
@@ -124,8 +112,7 @@ std::vector<std::string> findAll(const char* patternText, const std::string& sub
     return matches;
 }
 
-TEST(RegexMatcher, FindLoopMovesOnAfterEmptyMatches)
-{
+TEST(RegexMatcher, FindLoopMovesOnAfterEmptyMatches) {
     using ::testing::ElementsAre;
     EXPECT_THAT(findAll("x*", "axxb"), ElementsAre("", "xx", "", ""));
     EXPECT_THAT(findAll("x*", ""), ElementsAre(""));
@@ -134,8 +121,7 @@ TEST(RegexMatcher, FindLoopMovesOnAfterEmptyMatches)
     EXPECT_THAT(findAll("(?=\xE2\x82\xAC)", "\xE2\x82\xAC\xE2\x82\xAC"), ElementsAre("", ""));
 }
 
-TEST(RegexMatcher, InvalidUtf8SubjectIsNoMatch)
-{
+TEST(RegexMatcher, InvalidUtf8SubjectIsNoMatch) {
     const std::string subject = "a\xFF";
     RegexPattern pattern("a", true, 0);
     RegexMatcher matcher(pattern, subject);
@@ -143,10 +129,9 @@ TEST(RegexMatcher, InvalidUtf8SubjectIsNoMatch)
     EXPECT_FALSE(matcher.matchesWhole());
 }
 
-TEST(RegexUnicodeVersion, IsADottedVersion)
-{
+TEST(RegexUnicodeVersion, IsADottedVersion) {
     EXPECT_THAT(getUnicodeVersion(), ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

@@ -2,8 +2,8 @@
 
 #include "utility/Clock.h"
 
-#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
+#include <boost/lexical_cast.hpp>
 
 #include <limits>
 #include <vector>
@@ -11,15 +11,13 @@
 namespace xarc::util {
 namespace {
 
-void expectDate(int year, int month, int day, const SimpleDate& date)
-{
+void expectDate(int year, int month, int day, const SimpleDate& date) {
     EXPECT_EQ(year, date.getYear());
     EXPECT_EQ(month, date.getMonth());
     EXPECT_EQ(day, date.getDay());
 }
 
-TEST(SimpleDate, DayNumberIsTheProlepticOrdinal)
-{
+TEST(SimpleDate, DayNumberIsTheProlepticOrdinal) {
     EXPECT_EQ(1, SimpleDate::dayNumber(1, 1, 1));
     EXPECT_EQ(366, SimpleDate::dayNumber(2, 1, 1));
     EXPECT_EQ(730120, SimpleDate::dayNumber(2000, 1, 1));
@@ -29,8 +27,7 @@ TEST(SimpleDate, DayNumberIsTheProlepticOrdinal)
     EXPECT_EQ(738237 * SimpleDate::MILLIS_PER_DAY, SimpleDate(2022, 3, 23).getMillis());
 }
 
-TEST(SimpleDate, LeapYearsAndMonthOffsets)
-{
+TEST(SimpleDate, LeapYearsAndMonthOffsets) {
     for (int year : {4, 1996, 2000, 2024, 2400}) {
         EXPECT_TRUE(SimpleDate::isLeapYear(year)) << year;
     }
@@ -45,16 +42,14 @@ TEST(SimpleDate, LeapYearsAndMonthOffsets)
     EXPECT_EQ(82, SimpleDate(2022, 3, 23).getDayOfYear());
 }
 
-TEST(SimpleDate, MonthsBeyondDecemberRunIntoTheNextYears)
-{
+TEST(SimpleDate, MonthsBeyondDecemberRunIntoTheNextYears) {
     // Month 13 is January of the next year, month 26 February of the year after.
     EXPECT_EQ(SimpleDate(2023, 1, 5), SimpleDate(2022, 13, 5));
     EXPECT_EQ(SimpleDate(2024, 2, 5), SimpleDate(2022, 26, 5));
     EXPECT_GT(SimpleDate(2022, std::numeric_limits<int>::max(), 1), SimpleDate(2022, 12, 31));
 }
 
-TEST(SimpleDate, InvalidFieldsCompareByDayNumber)
-{
+TEST(SimpleDate, InvalidFieldsCompareByDayNumber) {
     EXPECT_TRUE(SimpleDate(2022, 3, 23) > SimpleDate(2022, 3, 22));
     EXPECT_TRUE(SimpleDate(2022, 3, 22) < SimpleDate(2022, 3, 23));
     EXPECT_TRUE(SimpleDate(2022, 3, 23) == SimpleDate(2022, 3, 23));
@@ -73,20 +68,12 @@ struct AddCase {
     int expectedYear, expectedMonth, expectedDay;
 };
 
-TEST(SimpleDate, AddDaysGivesARealCalendarDate)
-{
+TEST(SimpleDate, AddDaysGivesARealCalendarDate) {
     const std::vector<AddCase> cases = {
-        {2024, 2, 28, 1, 2024, 2, 29},
-        {2023, 12, 31, 1, 2024, 1, 1},
-        {2024, 3, 1, -1, 2024, 2, 29},
-        {2022, 1, 31, 0, 2022, 1, 31},
-        {2022, 12, 31, 1, 2023, 1, 1},
-        {2000, 2, 28, 1, 2000, 2, 29},
-        {1900, 2, 28, 1, 1900, 3, 1},
-        {2022, 2, 29, 0, 2022, 3, 1}, // normalised
-        {1, 1, 1, 146097, 401, 1, 1},
-        {2022, 3, 23, -738236, 1, 1, 1},
-        {2022, 3, 23, 3000000, 10235, 12, 12},
+        {2024, 2, 28, 1, 2024, 2, 29}, {2023, 12, 31, 1, 2024, 1, 1},   {2024, 3, 1, -1, 2024, 2, 29},
+        {2022, 1, 31, 0, 2022, 1, 31}, {2022, 12, 31, 1, 2023, 1, 1},   {2000, 2, 28, 1, 2000, 2, 29},
+        {1900, 2, 28, 1, 1900, 3, 1},  {2022, 2, 29, 0, 2022, 3, 1},  // normalised
+        {1, 1, 1, 146097, 401, 1, 1},  {2022, 3, 23, -738236, 1, 1, 1}, {2022, 3, 23, 3000000, 10235, 12, 12},
     };
     for (const auto& c : cases) {
         SimpleDate date(c.year, c.month, c.day);
@@ -101,8 +88,7 @@ TEST(SimpleDate, AddDaysGivesARealCalendarDate)
     }
 }
 
-TEST(SimpleDate, SetFromMillisRoundTripsEveryDayOfFourHundredYears)
-{
+TEST(SimpleDate, SetFromMillisRoundTripsEveryDayOfFourHundredYears) {
     SimpleDate date;
     for (int64_t day = 730120; day < 730120 + 146097; ++day) {
         date.setFromMillis(day * SimpleDate::MILLIS_PER_DAY + 12345);
@@ -112,8 +98,7 @@ TEST(SimpleDate, SetFromMillisRoundTripsEveryDayOfFourHundredYears)
     }
 }
 
-TEST(SimpleDate, DatesBeforeTheFirstDayKeepTheirDayNumber)
-{
+TEST(SimpleDate, DatesBeforeTheFirstDayKeepTheirDayNumber) {
     SimpleDate date;
     for (int64_t day : {0, -1, -365, -366, -1000, -146097}) {
         date.setFromMillis(day * SimpleDate::MILLIS_PER_DAY);
@@ -121,8 +106,7 @@ TEST(SimpleDate, DatesBeforeTheFirstDayKeepTheirDayNumber)
     }
 }
 
-TEST(SimpleDate, AddingADateMovesByItsDayCount)
-{
+TEST(SimpleDate, AddingADateMovesByItsDayCount) {
     SimpleDate date(2022, 3, 23);
     date.addDate(1, 1, 3);
     expectDate(2022, 3, 26, date);
@@ -138,8 +122,7 @@ TEST(SimpleDate, AddingADateMovesByItsDayCount)
     expectDate(2022, 3, 30, compound);
 }
 
-TEST(SimpleDate, ParseReadsDayMonthYear)
-{
+TEST(SimpleDate, ParseReadsDayMonthYear) {
     SimpleDate date(1, 1, 1);
     date.parse("23.03.2022");
     expectDate(2022, 3, 23, date);
@@ -147,8 +130,7 @@ TEST(SimpleDate, ParseReadsDayMonthYear)
     expectDate(5, -2, 1, date);
 }
 
-TEST(SimpleDate, ParseRejectsAnythingElseAndKeepsTheDate)
-{
+TEST(SimpleDate, ParseRejectsAnythingElseAndKeepsTheDate) {
     for (const char* text : {"23-03-2022", "23.03", "23.03.", ".03.2022", "", "23.03.2022.1", "23. 03.2022",
                              "a.b.c", "23.03.99999999999"}) {
         SimpleDate date(2000, 1, 2);
@@ -163,8 +145,7 @@ struct FormatCase {
     const char* expected;
 };
 
-TEST(SimpleDate, FormatReplacesItsDirectives)
-{
+TEST(SimpleDate, FormatReplacesItsDirectives) {
     const std::vector<FormatCase> cases = {
         {2022, 3, 5, "%d.%m.%Y", "05.03.2022"},
         {2022, 3, 5, "%D", "05.03.22"},
@@ -183,8 +164,7 @@ TEST(SimpleDate, FormatReplacesItsDirectives)
     EXPECT_EQ("23.03.2022", SimpleDate(2022, 3, 23).toString());
 }
 
-TEST(SimpleDate, TodayComesFromTheClock)
-{
+TEST(SimpleDate, TodayComesFromTheClock) {
     FixedClock fixed(LocalDateTime{2022, 3, 23, 23, 59, 59, 999});
     expectDate(2022, 3, 23, SimpleDate());
     SimpleDate date(1, 1, 1);
@@ -192,5 +172,5 @@ TEST(SimpleDate, TodayComesFromTheClock)
     expectDate(2022, 3, 23, date);
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

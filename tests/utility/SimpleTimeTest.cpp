@@ -2,24 +2,23 @@
 
 #include "utility/Clock.h"
 
-#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
+#include <boost/lexical_cast.hpp>
 
 #include <vector>
 
 namespace xarc::util {
 namespace {
 
-void expectTime(uint32_t hour, uint32_t minute, uint32_t second, uint32_t millisecond, const SimpleTime& time)
-{
+void expectTime(uint32_t hour, uint32_t minute, uint32_t second, uint32_t millisecond,
+                const SimpleTime& time) {
     EXPECT_EQ(hour, time.getHour());
     EXPECT_EQ(minute, time.getMinute());
     EXPECT_EQ(second, time.getSecond());
     EXPECT_EQ(millisecond, time.getMillisecond());
 }
 
-TEST(SimpleTime, MillisecondValueIgnoresComponentsOutOfRange)
-{
+TEST(SimpleTime, MillisecondValueIgnoresComponentsOutOfRange) {
     EXPECT_EQ(45296789, SimpleTime(12, 34, 56, 789).getMillis());
     EXPECT_EQ(45296u, SimpleTime(12, 34, 56, 789).getSeconds());
     EXPECT_EQ(SimpleTime(10, 0, 5, 0).getMillis(), SimpleTime(10, 75, 5, 0).getMillis());
@@ -35,8 +34,7 @@ TEST(SimpleTime, MillisecondValueIgnoresComponentsOutOfRange)
     EXPECT_TRUE(SimpleTime(1, 59, 59, 999) <= SimpleTime(2, 0, 0, 0));
 }
 
-TEST(SimpleTime, SetFromMillisAndSeconds)
-{
+TEST(SimpleTime, SetFromMillisAndSeconds) {
     SimpleTime time(1, 2, 3, 4);
     time.setFromMillis(45296789);
     expectTime(12, 34, 56, 789, time);
@@ -60,8 +58,7 @@ struct ArithmeticCase {
     int days;
 };
 
-TEST(SimpleTime, AddTimeWrapsAtMidnightAndReturnsTheDays)
-{
+TEST(SimpleTime, AddTimeWrapsAtMidnightAndReturnsTheDays) {
     const std::vector<ArithmeticCase> cases = {
         {{23, 30, 0, 0}, {1, 0, 0, 0}, {0, 30, 0, 0}, 1},
         {{10, 0, 0, 0}, {2, 30, 15, 500}, {12, 30, 15, 500}, 0},
@@ -80,8 +77,7 @@ TEST(SimpleTime, AddTimeWrapsAtMidnightAndReturnsTheDays)
     }
 }
 
-TEST(SimpleTime, SubtractTimeGivesTheDistance)
-{
+TEST(SimpleTime, SubtractTimeGivesTheDistance) {
     const std::vector<ArithmeticCase> cases = {
         {{1, 0, 0, 0}, {2, 0, 0, 0}, {1, 0, 0, 0}, 0},
         {{2, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, 0},
@@ -101,25 +97,21 @@ TEST(SimpleTime, SubtractTimeGivesTheDistance)
     }
 }
 
-TEST(SimpleTime, HugeMillisecondFieldsDoNotOverflow)
-{
+TEST(SimpleTime, HugeMillisecondFieldsDoNotOverflow) {
     SimpleTime time(23, 59, 59, 0xFFFFFFFFu);
     time.addTime(23, 59, 59, 0xFFFFFFFFu);
     time.subtractTime(0, 0, 0, 0x7FFFFFFFu);
     EXPECT_LT(time.getMillis(), 86400000);
 }
 
-TEST(SimpleTime, ParseReadsFromTheRight)
-{
+TEST(SimpleTime, ParseReadsFromTheRight) {
     struct Case {
         const char* text;
         uint32_t hour, minute, second;
     };
     const std::vector<Case> cases = {
-        {"07:08:09", 7, 8, 9},
-        {"7:08:09", 7, 8, 9},
-        {"T12:34:56", 12, 34, 56},
-        {"2022-03-23 12:34:56", 12, 34, 56},
+        {"07:08:09", 7, 8, 9},     {"7:08:09", 7, 8, 9},
+        {"T12:34:56", 12, 34, 56}, {"2022-03-23 12:34:56", 12, 34, 56},
         {"12:34:+5", 12, 34, 5},
     };
     for (const auto& c : cases) {
@@ -129,9 +121,9 @@ TEST(SimpleTime, ParseReadsFromTheRight)
     }
 }
 
-TEST(SimpleTime, ParseRejectsAnythingElseAndKeepsTheTime)
-{
-    for (const char* text : {"123456", "12:34", "12:34:", ":34:56", "", "ab:cd:ef", "1 2:34:56", "12:34:56 "}) {
+TEST(SimpleTime, ParseRejectsAnythingElseAndKeepsTheTime) {
+    for (const char* text :
+         {"123456", "12:34", "12:34:", ":34:56", "", "ab:cd:ef", "1 2:34:56", "12:34:56 "}) {
         SimpleTime time(1, 2, 3, 4);
         EXPECT_THROW(time.parse(text), boost::bad_lexical_cast) << text;
         expectTime(1, 2, 3, 4, time);
@@ -144,8 +136,7 @@ struct FormatCase {
     const char* expected;
 };
 
-TEST(SimpleTime, FormatReplacesItsDirectives)
-{
+TEST(SimpleTime, FormatReplacesItsDirectives) {
     const std::vector<FormatCase> cases = {
         {{0, 5, 9, 7}, "%r", "12:05:09 am"},
         {{0, 5, 9, 7}, "%X", "007"},
@@ -164,8 +155,7 @@ TEST(SimpleTime, FormatReplacesItsDirectives)
     EXPECT_EQ("00:05:09", SimpleTime(0, 5, 9, 7).toString());
 }
 
-TEST(SimpleTime, NowComesFromOneClockReading)
-{
+TEST(SimpleTime, NowComesFromOneClockReading) {
     // Just before a full second: two separate readings could pair the old second with a new
     // millisecond; one reading cannot.
     FixedClock fixed(LocalDateTime{2022, 3, 23, 14, 5, 9, 999});
@@ -175,5 +165,5 @@ TEST(SimpleTime, NowComesFromOneClockReading)
     expectTime(14, 5, 9, 999, time);
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

@@ -7,13 +7,11 @@
 namespace xarc::util {
 namespace {
 
-FileTime fileTimeOf(uint64_t ticks)
-{
+FileTime fileTimeOf(uint64_t ticks) {
     return FileTime{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
 }
 
-TEST(TimeOfDay, FileTimeCountsFrom1601InTenthsOfMicroseconds)
-{
+TEST(TimeOfDay, FileTimeCountsFrom1601InTenthsOfMicroseconds) {
     struct Case {
         uint64_t ticks;
         long seconds;
@@ -38,8 +36,7 @@ TEST(TimeOfDay, FileTimeCountsFrom1601InTenthsOfMicroseconds)
     EXPECT_EQ(0, fileTimeToTimeval(nullptr, nullptr));
 }
 
-TEST(TimeOfDay, GetTimeOfDayFollowsTheClock)
-{
+TEST(TimeOfDay, GetTimeOfDayFollowsTheClock) {
     FixedClock fixed(WallTime{1647993600, 123456789});
     timeval time{};
     struct timezone zone {};
@@ -51,5 +48,5 @@ TEST(TimeOfDay, GetTimeOfDayFollowsTheClock)
     EXPECT_EQ(0, getTimeOfDay(nullptr, nullptr));
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

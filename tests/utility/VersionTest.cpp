@@ -17,8 +17,7 @@ struct ParseCase {
     bool valid;
 };
 
-TEST(Version, ParseReadsNumbersBetweenAnyNonDigits)
-{
+TEST(Version, ParseReadsNumbersBetweenAnyNonDigits) {
     const std::vector<ParseCase> cases = {
         {"35, 5, 4, 0", {35, 5, 4, 0}, true},
         {"34.0.0.0", {34, 0, 0, 0}, true},
@@ -32,7 +31,11 @@ TEST(Version, ParseReadsNumbersBetweenAnyNonDigits)
         {"1.32768.3.4", {1, 0, 0, 0}, false},
         {"1.2.3.4.99999.6", {1, 2, 3, 4}, true},
         // Bytes of 0x80 and above are separators like any other non-digit.
-        {"1\xC3\xA4" "2\xFF" "3.4", {1, 2, 3, 4}, true},
+        {"1\xC3\xA4"
+         "2\xFF"
+         "3.4",
+         {1, 2, 3, 4},
+         true},
     };
     for (const auto& c : cases) {
         Version version;
@@ -42,8 +45,7 @@ TEST(Version, ParseReadsNumbersBetweenAnyNonDigits)
     }
 }
 
-TEST(Version, ConstructorsParseOrStoreParts)
-{
+TEST(Version, ConstructorsParseOrStoreParts) {
     EXPECT_TRUE(Version("2022, 3, 23, 1").isValid());
     EXPECT_TRUE(Version(std::string("1.2.3.4")).isValid());
     EXPECT_FALSE(Version(static_cast<const char*>(nullptr)).isValid());
@@ -52,8 +54,7 @@ TEST(Version, ConstructorsParseOrStoreParts)
     EXPECT_EQ("0, 0, 0, 1", explicitParts.toString());
 }
 
-TEST(Version, TextJoinsTheFirstFourParts)
-{
+TEST(Version, TextJoinsTheFirstFourParts) {
     EXPECT_EQ("35, 5, 4, 0", Version("35, 5, 4, 0").toString());
     EXPECT_EQ("34, 0, 0, 0", Version("34.0.0.0").toString());
     EXPECT_EQ("1, 2, 3, 4", Version("1.2.3.4.5").toString());
@@ -64,12 +65,11 @@ TEST(Version, TextJoinsTheFirstFourParts)
     EXPECT_EQ("1, 2, 3, 4", out.str());
 }
 
-TEST(Version, SetPartChangesOneOfTheFourPlaces)
-{
+TEST(Version, SetPartChangesOneOfTheFourPlaces) {
     Version version;
     version.setPart(0, 7);
     version.setPart(3, 9);
-    version.setPart(4, 5); // no fifth place to set
+    version.setPart(4, 5);  // no fifth place to set
     EXPECT_EQ("7, 0, 0, 9", version.toString());
     EXPECT_FALSE(version.isValid());
 }
@@ -80,13 +80,10 @@ struct CompareCase {
     int result;
 };
 
-TEST(Version, CompareDecidesByTheFirstDifferentPart)
-{
+TEST(Version, CompareDecidesByTheFirstDifferentPart) {
     const std::vector<CompareCase> cases = {
-        {"2.10.0.0", "2.9.9.9", 1},
-        {"35.5.4.0", "35, 5, 4, 0", 0},
-        {"1.2.3.4.5", "1.2.3.4", 0},
-        {"1.2.3", "1.2.3.1", -1},
+        {"2.10.0.0", "2.9.9.9", 1},  {"35.5.4.0", "35, 5, 4, 0", 0},
+        {"1.2.3.4.5", "1.2.3.4", 0}, {"1.2.3", "1.2.3.1", -1},
         {"0.0.0.0", "", 0},
     };
     for (const auto& c : cases) {
@@ -95,8 +92,7 @@ TEST(Version, CompareDecidesByTheFirstDifferentPart)
     }
 }
 
-TEST(Version, OperatorsFollowCompare)
-{
+TEST(Version, OperatorsFollowCompare) {
     const Version low("2.9.9.9");
     const Version high("2.10.0.0");
     EXPECT_TRUE(low < high);
@@ -108,20 +104,18 @@ TEST(Version, OperatorsFollowCompare)
     EXPECT_TRUE(Version("35.5.4.0") == "35, 5, 4, 0");
 }
 
-TEST(Version, PartsAboveTheSignedRangeCompareAsNegative)
-{
+TEST(Version, PartsAboveTheSignedRangeCompareAsNegative) {
     // Parts set directly may exceed 32767; they order as signed 16-bit values.
     Version large;
     large.setPart(0, 40000);
     EXPECT_TRUE(large < Version(1, 0, 0, 0));
 }
 
-TEST(Version, FactoriesAndPluginApiVersion)
-{
+TEST(Version, FactoriesAndPluginApiVersion) {
     EXPECT_EQ("35, 5, 4, 0", getProductVersion()->toString());
     EXPECT_EQ("2022, 3, 23, 1", getFileVersion()->toString());
     EXPECT_EQ("34.0.0.0", getPluginApiVersion());
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util
