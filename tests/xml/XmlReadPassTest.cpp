@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
 namespace {
 
 using namespace xarc::util::xml;
@@ -15,21 +19,248 @@ XmlResultSet read(const std::string& xml, const XmlQuery& root, const std::strin
     return result;
 }
 
+XmlQuery rootWith(std::initializer_list<XmlQuery> queries)
+{
+    XmlQuery root = XmlQuery::root();
+    for (const XmlQuery& q : queries) {
+        root.addSubQuery(q);
+    }
+    return root;
+}
+
+std::string raw(const XmlResultSet& result, std::size_t i)
+{
+    const char* data = nullptr;
+    std::size_t length = 0;
+    return result.getRawValue(i, data, length) ? std::string(data, length) : "<none>";
+}
+
 TEST(XmlReadPass, ElementAttributeAndRawContent)
 {
     const std::string xml = "<a x=\"1\"><b>t</b><b/></a>";
-    XmlQuery root = XmlQuery::root();
-    root.addSubQuery(XmlQuery("/a/b", -1));
-    root.addSubQuery(XmlQuery("/a/@x", -1));
-    root.addSubQuery(XmlQuery("/a", -1));
-    const XmlResultSet result = read(xml, root);
+    const XmlResultSet result =
+        read(xml, rootWith({XmlQuery("/a/b", -1), XmlQuery("/a/@x", -1), XmlQuery("/a", -1)}));
     ASSERT_FALSE(result.hasError()) << result.getErrorText();
     EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"t", ""}));
     EXPECT_EQ(result.getValue(1), "1");
+    EXPECT_EQ(raw(result, 2), "<b>t</b><b/>");
+}
+
+TEST(XmlReadPass, IndexSelectsOneSibling)
+{
+    const std::string xml = "<a><b>1</b><c/><b>2</b><b>3</b></a>";
+    const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/b[2]", -1), XmlQuery("a/b", -1)}));
+    EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(result.getValues(1), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST(XmlReadPass, ValuesStaySpansAndDecodeOnAccess)
+{
+    const std::string xml = "<a v=\"x &amp; y\"><b>1 &lt; 2<![CDATA[ &amp; ]]></b></a>";
+    const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/@v", -1), XmlQuery("/a/b", -1)}));
+    EXPECT_EQ(raw(result, 0), "x &amp; y");
+    EXPECT_EQ(result.getValue(0), "x & y");
+    EXPECT_EQ(raw(result, 1), "1 &lt; 2<![CDATA[ &amp; ]]>");
+    EXPECT_EQ(result.getValue(1), "1 < 2 &amp; ");
     const char* data = nullptr;
     std::size_t length = 0;
-    ASSERT_TRUE(result.getRawValue(2, data, length));
-    EXPECT_EQ(std::string(data, length), "<b>t</b><b/>");
+    ASSERT_TRUE(result.getRawValue(1, data, length));
+    EXPECT_GE(data, xml.data());
+    EXPECT_LE(data + length, xml.data() + xml.size());
+}
+
+// Attribute values are cut from the raw start tag, whatever separates them.
+TEST(XmlReadPass, AttributesAreFoundAcrossLinesAndQuotes)
+{
+    const std::string xml = "<r>\n  <!-- c --><a\nx=\"1\"\n\ty='2'\r\n z = \"a>b'c\" p:w=\"4\" xmlns:p=\"u\"/></r>";
+    const XmlResultSet result = read(xml, rootWith({XmlQuery("/r/a/@x", -1), XmlQuery("/r/a/@y", -1),
+                                                    XmlQuery("/r/a/@z", -1), XmlQuery("/r/a/@w", -1),
+                                                    XmlQuery("/r/a", -1)}));
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    EXPECT_EQ(result.getValue(0), "1");
+    EXPECT_EQ(result.getValue(1), "2");
+    EXPECT_EQ(result.getValue(2), "a>b'c");
+    EXPECT_EQ(result.getValue(3), "4");
+    const char* data = nullptr;
+    std::size_t length = 0;
+    ASSERT_TRUE(result.getExtent(4, 0, data, length));
+    EXPECT_EQ(std::string(data, length).rfind("<a\nx=", 0), 0u);
+}
+
+TEST(XmlReadPass, NamespaceDeclarationsGoWithTheirElement)
+{
+    const std::string xml = "<r xmlns:p=\"urn:p\"><p:e xmlns:q=\"urn:q\">v</p:e><e>w</e></r>";
+    const XmlResultSet result = read(xml, rootWith({XmlQuery("/r/e", -1), XmlQuery("/r", -1)}));
+    const std::vector<XmlNamespaceMap> namespaces = result.getNamespaces(0);
+    ASSERT_EQ(namespaces.size(), 2u);
+    EXPECT_EQ(namespaces[0], (XmlNamespaceMap{{"q", "urn:q"}}));
+    EXPECT_TRUE(namespaces[1].empty());
+    EXPECT_EQ(result.getNamespaces(1), (std::vector<XmlNamespaceMap>{{{"p", "urn:p"}}}));
+}
+
+// The pass completes inside the start tag of an empty element whose end
+// follows in the same token.
+TEST(XmlReadPass, AttributeCompletingThePassOnAnEmptyElement)
+{
+    EXPECT_EQ(readXmlValue("<a xmlns=\"u\" x=\"1\"/>", "/a/@x"), "1");
+    EXPECT_EQ(readXmlValue("<a xmlns:p=\"u\" p:x=\"2\"><b/></a>", "/a/@x"), "2");
+}
+
+TEST(XmlReadPass, FiniteLimitsStopThePassEarly)
+{
+    const std::string xml = "<a><b>1</b><b>2</b><broken></a>";
+    const XmlResultSet limited = read(xml, rootWith({XmlQuery("/a/b", 1)}));
+    EXPECT_FALSE(limited.hasError()) << limited.getErrorText();
+    EXPECT_EQ(limited.getValues(0), (std::vector<std::string>{"1"}));
+
+    const XmlResultSet whole = read(xml, rootWith({XmlQuery("/a/b", -1)}));
+    EXPECT_EQ(whole.getErrorCode(), XmlResultSet::NotWellFormed);
+    EXPECT_EQ(whole.getErrorText().rfind("Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte ", 0), 0u)
+        << whole.getErrorText();
+    EXPECT_NE(whole.getErrorText().find(". Nachricht: \""), std::string::npos);
+    EXPECT_EQ(whole.getValues(0), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(XmlReadPass, StopPathEndsThePassAtItsStartTag)
+{
+    const std::string xml = "<a><b>1</b><s><b>x</b></s><b>2</b></a>";
+    const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/b", -1), XmlQuery("/a", -1)}), "/a/s");
+    EXPECT_FALSE(result.hasError());
+    EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"1"}));
+    EXPECT_FALSE(result.hasValue(1));
+}
+
+TEST(XmlReadPass, ContextResumesWhereThePassStopped)
+{
+    const std::string xml = "<r><a>1</a><b>2</b><a>3</a></r>";
+    const std::unique_ptr<XmlReaderContext> context = XmlReaderContext::create();
+    XmlResultSet first;
+    readXmlValues(first, xml.data(), xml.size(), rootWith({XmlQuery("/r/a", 1)}), "", context.get());
+    EXPECT_EQ(first.getValues(0), (std::vector<std::string>{"1"}));
+    XmlResultSet second;
+    readXmlValues(second, xml.data(), xml.size(), rootWith({XmlQuery("/r/a", -1), XmlQuery("/r/b", -1)}), "",
+                  context.get());
+    EXPECT_FALSE(second.hasError()) << second.getErrorText();
+    EXPECT_EQ(second.getValues(0), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(second.getValues(1), (std::vector<std::string>{"2"}));
+    EXPECT_FALSE(context->moreToParse);
+}
+
+TEST(XmlReadPass, ChecksTheDeclaredEncoding)
+{
+    struct Case {
+        const char* declaration;
+        const char* expected;
+        std::uint32_t code;
+        bool declared;
+    };
+    const Case cases[] = {
+        {"", "UTF-8", XmlResultSet::NoError, false},
+        {"<?xml version=\"1.0\"?>", "UTF-8", XmlResultSet::NoError, false},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "UTF-8", XmlResultSet::NoError, true},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "UTF-8 \r\n", XmlResultSet::NoError, true},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", "", XmlResultSet::NoError, true},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "UTF-8", XmlResultSet::WrongEncoding, true},
+    };
+    for (const Case& c : cases) {
+        const XmlResultSet result = read(std::string(c.declaration) + "<a>x</a>", XmlQuery("/a"), "", c.expected);
+        EXPECT_EQ(result.getErrorCode(), c.code) << c.declaration << ": " << result.getErrorText();
+        EXPECT_EQ(result.isEncodingDeclared(), c.declared) << c.declaration;
+        if (c.code == XmlResultSet::NoError) {
+            EXPECT_EQ(result.getValue(0), "x") << c.declaration;
+        }
+    }
+    const XmlResultSet wrong =
+        read("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>", XmlQuery("/a"), "", "UTF-8");
+    EXPECT_EQ(wrong.getErrorText(),
+              "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\"");
+    EXPECT_FALSE(wrong.hasValue(0));
+}
+
+TEST(XmlReadPass, ParserFailureOutsideTheTextGivesCodeTwo)
+{
+    const XmlResultSet result = read("<a>x</a>", XmlQuery("/a"), "", "no-such-encoding");
+    EXPECT_EQ(result.getErrorCode(), XmlResultSet::XercesError);
+    EXPECT_EQ(result.getErrorText().rfind("Fehler beim Einlesen der XML-Daten. Code: ", 0), 0u)
+        << result.getErrorText();
+    EXPECT_NE(result.getErrorText().find(" Nachricht: \""), std::string::npos);
+    EXPECT_FALSE(result.hasValue(0));
+}
+
+TEST(XmlReadPass, MalformedInputGivesCodeThree)
+{
+    for (const char* xml : {"", "<a>", "<a></b>", "text", "<a x=1/>", "<a>&foo;</a>", "<a>&#0;</a>"}) {
+        const XmlResultSet result = read(xml, XmlQuery("/a"));
+        EXPECT_EQ(result.getErrorCode(), XmlResultSet::NotWellFormed) << xml << ": " << result.getErrorText();
+    }
+}
+
+TEST(XmlReadPass, SingleValueReaders)
+{
+    const std::string xml = "<a><b>x &amp; y</b><b>z</b></a>";
+    EXPECT_EQ(readXmlValue(xml, "/a/b"), "x & y");
+    EXPECT_EQ(readXmlRawValue(xml, "/a/b"), "x &amp; y");
+    EXPECT_EQ(readXmlValue(xml, "/a/c"), "");
+    try {
+        readXmlValue("<a><b>", "/a/b");
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Lesen der XML-Daten (XPath: /a/b): Fehler beim Einlesen "
+                                              "der XML-Daten in Zeile ",
+                                              0),
+                  0u)
+            << e.what();
+    }
+    try {
+        readXmlValue("<a><b><!--&#xD800;--></b></a>", "/a/b");
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Fehler beim Lesen der XML-Daten (XPath: /a/b): Fehler beim Aufloesen "
+                                         "einer XML-Entitaet: Zeichen #55296 nicht zulaessig bei ");
+    }
+}
+
+// Documents that would make the parser expand or fetch entities are refused
+// before anything is expanded or opened.
+class XmlRefusedInput : public testing::TestWithParam<const char*> {
+protected:
+    static std::string fixture(const std::string& name)
+    {
+        const std::string dir = XARC_TEST_DATA_DIR "/xml/";
+        std::ifstream in(dir + name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string xml = text.str();
+        for (const auto& [mark, file] : {std::pair{"@SECRET@", "secret.txt"}, std::pair{"@DTD@", "external.dtd"}}) {
+            const std::size_t at = xml.find(mark);
+            if (at != std::string::npos) {
+                xml.replace(at, std::string(mark).size(), dir + file);
+            }
+        }
+        return xml;
+    }
+};
+
+TEST_P(XmlRefusedInput, GivesCodeFourAndNoValue)
+{
+    const std::string xml = fixture(GetParam());
+    ASSERT_FALSE(xml.empty());
+    const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/b", -1), XmlQuery("/a", -1)}));
+    EXPECT_EQ(result.getErrorCode(), XmlResultSet::HandlerError) << result.getErrorText();
+    EXPECT_EQ(result.getErrorText(),
+              "Die XML-Daten enthalten eine Dokumenttyp-Deklaration mit externem Bezeichner oder mit "
+              "Deklarationen; sie werden nicht verarbeitet");
+    EXPECT_FALSE(result.hasValue(0));
+    EXPECT_FALSE(result.hasValue(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, XmlRefusedInput,
+                         testing::Values("entity-bomb.xml", "external-entity.xml.in", "external-dtd.xml.in"));
+
+TEST(XmlReadPass, PlainDoctypeIsAccepted)
+{
+    EXPECT_EQ(readXmlValue("<!DOCTYPE a><a><b>x</b></a>", "/a/b"), "x");
+    EXPECT_EQ(readXmlValue("<!DOCTYPE a [ <!-- nothing declared --> ]><a><b>x</b></a>", "/a/b"), "x");
 }
 
 } // namespace

@@ -107,7 +107,7 @@ XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t 
             handler.transformation().finish();
             out = handler.hasRecords()
                       ? XmlResultSet(handler.takeRecords(), context->encodingName, encodingHandler.isEncodingDeclared())
-                      : XmlResultSet({}, context->encodingName, encodingHandler.isEncodingDeclared());
+                      : XmlResultSet(std::vector<XmlResultRecord>(), context->encodingName, encodingHandler.isEncodingDeclared());
         } catch (const xercesc::OutOfMemoryException&) {
             throw std::bad_alloc();
         } catch (const xercesc::SAXParseException& e) {
