@@ -163,15 +163,16 @@ TEST(XmlReadPass, ChecksTheDeclaredEncoding)
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "UTF-8", XmlResultSet::WrongEncoding, true},
     };
     for (const Case& c : cases) {
-        const XmlResultSet result = read(std::string(c.declaration) + "<a>x</a>", XmlQuery("/a"), "", c.expected);
+        const std::string xml = std::string(c.declaration) + "<a>x</a>";
+        const XmlResultSet result = read(xml, XmlQuery("/a"), "", c.expected);
         EXPECT_EQ(result.getErrorCode(), c.code) << c.declaration << ": " << result.getErrorText();
         EXPECT_EQ(result.isEncodingDeclared(), c.declared) << c.declaration;
         if (c.code == XmlResultSet::NoError) {
             EXPECT_EQ(result.getValue(0), "x") << c.declaration;
         }
     }
-    const XmlResultSet wrong =
-        read("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>", XmlQuery("/a"), "", "UTF-8");
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>";
+    const XmlResultSet wrong = read(xml, XmlQuery("/a"), "", "UTF-8");
     EXPECT_EQ(wrong.getErrorText(),
               "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\"");
     EXPECT_FALSE(wrong.hasValue(0));
@@ -179,7 +180,8 @@ TEST(XmlReadPass, ChecksTheDeclaredEncoding)
 
 TEST(XmlReadPass, ParserFailureOutsideTheTextGivesCodeTwo)
 {
-    const XmlResultSet result = read("<a>x</a>", XmlQuery("/a"), "", "no-such-encoding");
+    const std::string xml = "<a>x</a>";
+    const XmlResultSet result = read(xml, XmlQuery("/a"), "", "no-such-encoding");
     EXPECT_EQ(result.getErrorCode(), XmlResultSet::XercesError);
     EXPECT_EQ(result.getErrorText().rfind("Fehler beim Einlesen der XML-Daten. Code: ", 0), 0u)
         << result.getErrorText();
@@ -191,6 +193,7 @@ TEST(XmlReadPass, MalformedInputGivesCodeThree)
 {
     for (const char* xml : {"", "<a>", "<a></b>", "text", "<a x=1/>", "<a>&foo;</a>", "<a>&#0;</a>"}) {
         const XmlResultSet result = read(xml, XmlQuery("/a"));
+        EXPECT_FALSE(result.hasValue(0));
         EXPECT_EQ(result.getErrorCode(), XmlResultSet::NotWellFormed) << xml << ": " << result.getErrorText();
     }
 }
