@@ -22,7 +22,7 @@ std::string indexText(int index) {
 
 ZUVIdentifier::ZUVIdentifier() : indexListe_{1, 1}, art_(KeineArt) {}
 
-ZUVIdentifier::ZUVIdentifier(const std::string& name, bool mitIndizes)
+ZUVIdentifier::ZUVIdentifier(EinsProStufe, const std::string& name, bool mitIndizes)
     : name_(name), indexListe_(mitIndizes ? einsProSchraegstrich(name) : std::vector<int>{1, 1}),
       art_(KeineArt) {}
 

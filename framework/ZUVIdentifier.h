@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/IPrintIdentifier.h"
@@ -24,7 +25,9 @@ public:
     ~ZUVIdentifier() override = default;
 
     // mitIndizes: one index of 1 per "/" in the name; else the indices 1, 1.
-    ZUVIdentifier(const std::string& name, bool mitIndizes);
+    // Only a real bool selects this form, so that {7} stays an index list.
+    template <class Bool, std::enable_if_t<std::is_same_v<Bool, bool>, int> = 0>
+    ZUVIdentifier(const std::string& name, Bool mitIndizes) : ZUVIdentifier(EinsProStufe{}, name, mitIndizes) {}
     // These three throw std::invalid_argument for an empty index list.
     ZUVIdentifier(const std::string& name, const std::vector<int>& indices, int art = KeineArt);
     explicit ZUVIdentifier(const sarvekrules_42_0::IIdentifier& other);
@@ -58,6 +61,9 @@ public:
     static void requireIndex(const std::vector<int>& indices);
 
 private:
+    struct EinsProStufe {};
+    ZUVIdentifier(EinsProStufe, const std::string& name, bool mitIndizes);
+
     std::string name_;
     std::vector<int> indexListe_;
     int art_;

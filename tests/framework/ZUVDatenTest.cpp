@@ -1,0 +1,170 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/ZUVDaten.h"
+#include "framework/ZUVDatenIterator.h"
+#include "framework/ZUVNutzdatenListe.h"
+#include "tests/framework/HostFixture.h"
+
+using namespace xarc::zuv2;
+using Indices = std::vector<int>;
+
+namespace {
+
+class ZUVDatenTest : public HostFixture {
+protected:
+    void set(const std::string& name, Indices indices, const std::string& wert, int art = -2) {
+        ZUVIdentifier id(name, indices, art);
+        daten.setWert(&id, wert);
+    }
+
+    std::string get(const std::string& name, Indices indices, int art = -2) const {
+        ZUVIdentifier id(name, indices, art);
+        return daten.getWert(&id);
+    }
+
+    ZUVDaten daten;
+};
+
+TEST_F(ZUVDatenTest, ValuesAreFoundOnlyUnderEqualIdentifiers) {
+    set("/Abholung/Von", {1, 1}, "20200101");
+    EXPECT_EQ(get("/Abholung/Von", {1, 1}), "20200101");
+    EXPECT_EQ(get("/Abholung/Von", {1, 2}), "");
+    EXPECT_EQ(get("/Abholung/Von", {1, 1}, 0), "");
+    EXPECT_EQ(get("/Abholung/Von", {1}), "");
+    EXPECT_EQ(daten.getWert(nullptr), "");
+    EXPECT_TRUE(daten.hasFeld(ZUVIdentifier("/Abholung/Von", {1, 1})));
+    EXPECT_FALSE(daten.hasFeld(ZUVIdentifier("/Abholung/Bis", {1, 1})));
+}
+
+TEST_F(ZUVDatenTest, SetWertReplacesAndAddWertKeepsTheFirstValue) {
+    set("/A/F", {1, 1}, "eins");
+    set("/A/F", {1, 1}, "zwei");
+    EXPECT_EQ(daten.getAnzahlFelder(), 1u);
+    EXPECT_EQ(get("/A/F", {1, 1}), "zwei");
+    EXPECT_FALSE(daten.addWert(ZUVIdentifier("/A/F", {1, 1}), "drei"));
+    EXPECT_EQ(get("/A/F", {1, 1}), "zwei");
+    EXPECT_TRUE(daten.addWert(ZUVIdentifier("/A/G", {1, 1}), "vier"));
+    EXPECT_EQ(get("/A/G", {1, 1}), "vier");
+    daten.setWert(nullptr, "ignoriert");
+    EXPECT_EQ(daten.getAnzahlFelder(), 2u);
+}
+
+// A rules-runtime identifier without indices.
+class BareIdentifier : public sarvekrules_42_0::IIdentifier {
+public:
+    const std::string& getName() const override { return name_; }
+    const std::vector<int>& getIndexListe() const override { return indices_; }
+    int getArt() const override { return -2; }
+    sarvekrules_42_0::IIdentifier* clone() const override { return new BareIdentifier(); }
+
+private:
+    std::string name_ = "/A/F";
+    std::vector<int> indices_;
+};
+
+TEST_F(ZUVDatenTest, IdentifiersWithoutIndicesAreRefused) {
+    BareIdentifier bare;
+    EXPECT_THROW(daten.getWert(&bare), std::invalid_argument);
+    EXPECT_THROW(daten.setWert(&bare, "x"), std::invalid_argument);
+    EXPECT_THROW(daten.hasFeld(bare), std::invalid_argument);
+    EXPECT_THROW(daten.addWert(bare, "x"), std::invalid_argument);
+    EXPECT_EQ(daten.getAnzahlFelder(), 0u);
+}
+
+TEST_F(ZUVDatenTest, IteratorWalksInKeyOrderAndStandsStillAtTheEnd) {
+    set("/B/F", {1, 1}, "b");
+    set("/A/F", {1, 2}, "a2");
+    set("/A/F", {1, 1}, "a1");
+    std::unique_ptr<sarvekrules_42_0::IDatenIterator> it(daten.createIterator());
+    std::vector<std::string> werte;
+    for (; it->isValid(); it->next()) {
+        werte.push_back(it->getIdentifier()->getName() + "=" + it->getWert());
+    }
+    EXPECT_EQ(werte, (std::vector<std::string>{"/A/F=a1", "/A/F=a2", "/B/F=b"}));
+    it->next();
+    EXPECT_FALSE(it->isValid());
+    EXPECT_EQ(it->getIdentifier(), nullptr);
+    EXPECT_EQ(it->getWert(), "");
+
+    std::unique_ptr<xarc::plugin2::iface::IPrintDatenIterator> print(daten.createPrintIterator());
+    ASSERT_TRUE(print->isValid());
+    EXPECT_EQ(print->getIdentifier()->getName(), "/A/F");
+    EXPECT_EQ(print->getIdentifier()->getDefaultName(), "DEFAULT");
+}
+
+TEST_F(ZUVDatenTest, IteratorOverAnEmptyBlockIsAtTheEnd) {
+    std::unique_ptr<sarvekrules_42_0::IDatenIterator> it(daten.createIterator());
+    EXPECT_FALSE(it->isValid());
+    it->next();
+    EXPECT_EQ(it->getIdentifier(), nullptr);
+    EXPECT_EQ(it->getWert(), "");
+}
+
+TEST_F(ZUVDatenTest, FeldPfadPutsThePrefixBeforeThePathText) {
+    ZUVDaten mitPrefix("/Sarvek");
+    ZUVIdentifier id("/A/B/C", {1, 2});
+    EXPECT_EQ(mitPrefix.getFeldPfad(&id), "/Sarvek/A[1]/B[*]/C[2]");
+    EXPECT_EQ(mitPrefix.getFeldPfad(nullptr), "");
+}
+
+TEST_F(ZUVDatenTest, HasVordruckLooksAtTheFirstPathStep) {
+    set("/Abholung/Exists", {1, 1}, "X");
+    EXPECT_TRUE(hasVordruck(&daten, "Abholung"));
+    EXPECT_FALSE(hasVordruck(&daten, "Anfrage"));
+    EXPECT_FALSE(hasVordruck(nullptr, "Abholung"));
+}
+
+TEST_F(ZUVDatenTest, DumpLogsFieldsWithoutValues) {
+    set("/A/F", {1, 2}, "geheim", 3);
+    daten.dump();
+    EXPECT_EQ(linesAt(1), (std::vector<std::string>{
+                              "ZUVDaten  Nutzdaten mit 1 Feldern.",
+                              "ZUVDaten  /A/F (1, 2), Usb: 3, Index Lieferung: DEFAULT"}));
+}
+
+TEST_F(ZUVDatenTest, EqualityComparesFieldsAndHeaderButNotTheTextList) {
+    ZUVDaten other;
+    set("/A/F", {1, 1}, "x");
+    ZUVIdentifier id("/A/F", {1, 1});
+    other.setWert(&id, "x");
+    other.addText("nur hier");
+    EXPECT_TRUE(daten == other);
+    other.setProduktName("Produkt");
+    EXPECT_FALSE(daten == other);
+    daten.setProduktName("Produkt");
+    other.setWert(&id, "y");
+    EXPECT_FALSE(daten == other);
+}
+
+using ZUVNutzdatenListeTest = HostFixture;
+
+TEST_F(ZUVNutzdatenListeTest, AtBeyondTheEndThrows) {
+    ZUVNutzdatenListe liste;
+    liste.add(std::make_unique<ZUVDaten>());
+    EXPECT_NE(liste.at(0), nullptr);
+    EXPECT_THROW(liste.at(liste.size()), std::out_of_range);
+}
+
+TEST_F(ZUVNutzdatenListeTest, DumpOfAnEmptyListLogsOnlyTheFirstLine) {
+    ZUVNutzdatenListe liste;
+    liste.dump();
+    EXPECT_EQ(allLines(), (std::vector<std::string>{"ZUVNutzdatenListe  Nutzdatenliste mit 0 Nutzdatensaetzen:"}));
+    EXPECT_EQ(xarcapi::logLines()[0].level, 2);
+}
+
+TEST_F(ZUVNutzdatenListeTest, DumpCountsBlocksFromOne) {
+    ZUVNutzdatenListe liste;
+    liste.add(std::make_unique<ZUVDaten>());
+    liste.add(std::make_unique<ZUVDaten>());
+    liste.dump();
+    auto debug = linesAt(1);
+    EXPECT_EQ(debug[0], "ZUVNutzdatenListe  - 1. Nutzdatensatz:");
+    EXPECT_EQ(debug[2], "ZUVNutzdatenListe  - 2. Nutzdatensatz:");
+}
+
+} // namespace
