@@ -114,7 +114,7 @@ std::string padding(const std::string& text, size_t width, uint16_t character)
 
 bool startsWith(const std::string& text, const std::string& prefix)
 {
-    return text.compare(0, prefix.size(), prefix) == 0 && text.size() >= prefix.size();
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
 bool endsWith(const std::string& text, const std::string& suffix)

@@ -78,6 +78,7 @@ std::string reverse(const std::string& text);
 
 // Removing and replacing ---------------------------------------------------------------------
 
+// trimLeft removes bytes of set; trimRight removes characters of set and keeps a malformed byte.
 void trimLeft(std::string& text, const std::string& set);
 void trimRight(std::string& text, const std::string& set);
 void trimBoth(std::string& text, const std::string& set);

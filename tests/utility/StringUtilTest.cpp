@@ -213,8 +213,10 @@ TEST(StringUtilTest, Trims)
     std::string text = "xxaxx";
     trimBoth(text, "x");
     EXPECT_EQ(text, "a");
-    // Bytes of 0x80 and more neither break the byte table nor count as whitespace.
+    // Bytes of 0x80 and more neither break the byte table nor count as whitespace, and a
+    // malformed last character does not make the whole text vanish.
     EXPECT_EQ(trim(" \xFF" "a\xFF ", WHITESPACE), "\xFF" "a\xFF");
+    EXPECT_EQ(trimRightCopy("Z\xFCrich \r\n", WHITESPACE), "Z\xFCrich");
     EXPECT_EQ(trim(" " + kAe + " ", WHITESPACE), kAe);
 }
 

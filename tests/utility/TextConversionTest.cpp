@@ -5,6 +5,9 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <cmath>
 #include <limits>
+#include <locale>
+
+#include "utility/StringUtil.h"
 
 namespace xarc::util {
 namespace {
@@ -143,6 +146,39 @@ TEST(TextConversionTest, LenientConversions)
     for (const auto& c : cases) {
         EXPECT_EQ(toInt64OrZero(c.text), c.value) << c.text;
     }
+}
+
+// A global locale with the German decimal comma and digit grouping, restored after the test.
+class GermanGlobalLocaleTest : public ::testing::Test {
+protected:
+    struct GermanPunct : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    void SetUp() override { previous_ = std::locale::global(std::locale(std::locale::classic(), new GermanPunct)); }
+    void TearDown() override { std::locale::global(previous_); }
+
+private:
+    std::locale previous_;
+};
+
+TEST_F(GermanGlobalLocaleTest, TextsDoNotDependOnTheGlobalLocale)
+{
+    EXPECT_EQ(toString(1234567), "1234567");
+    EXPECT_EQ(toString(2.5), "2,5");
+    EXPECT_EQ(toString(1234.0f), "1234");
+    EXPECT_DOUBLE_EQ(parseDouble("1,25"), 1.25);
+    EXPECT_DOUBLE_EQ(toDouble("1.5", 0), 1.5);
+    EXPECT_EQ(toInt("1234", 0), 1234);
+}
+
+TEST_F(GermanGlobalLocaleTest, LenientReadingUsesTheGlobalDecimalPoint)
+{
+    EXPECT_EQ(localeDecimalPoint(), ",");
+    EXPECT_DOUBLE_EQ(toDoubleOrZero("-1,25"), -1.25);
+    EXPECT_EQ(toInt64OrZero("12,99"), 12);
 }
 
 } // namespace
