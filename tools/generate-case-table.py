@@ -103,26 +103,26 @@ def main():
         "namespace {",
         "",
         "// code, major class, minor class, ISO-8859-15 byte, in ISO-8859-15, case partner",
+        "// clang-format off",
         f"const CaseRecord kRecords[{len(records)}] = {{",
     ]
     for r in records:
         lines.append("    {0x%04X, %d, %d, 0x%02X, %d, 0x%04X}," % r)
     lines += [
         "};",
+        "// clang-format on",
         "",
-        "} // namespace",
+        "}  // namespace",
         "",
-        "const CaseRecord* caseTable()",
-        "{",
+        "const CaseRecord* caseTable() {",
         "    return kRecords;",
         "}",
         "",
-        "size_t caseTableSize()",
-        "{",
+        "size_t caseTableSize() {",
         "    return sizeof kRecords / sizeof kRecords[0];",
         "}",
         "",
-        "} // namespace xarc::util",
+        "}  // namespace xarc::util",
         "",
     ]
     with open("utility/CaseTableData.cpp", "w", encoding="ascii") as out:

@@ -11,30 +11,27 @@ constexpr uint16_t kLastLatin9 = 0x20AC;
 constexpr uint16_t kCombiningCircumflex = 0x0302;
 constexpr uint16_t kCombiningCaron = 0x030C;
 
-bool isLatin9(uint16_t character)
-{
+bool isLatin9(uint16_t character) {
     return character <= kLastLatin9 && caseInfo(character).inLatin9 != 0;
 }
 
-bool takesCircumflex(uint16_t base)
-{
+bool takesCircumflex(uint16_t base) {
     switch (base) {
-    case 'D':
-    case 'L':
-    case 'M':
-    case 'N':
-    case 'd':
-    case 'l':
-    case 'm':
-    case 'n':
-        return true;
-    default:
-        return false;
+        case 'D':
+        case 'L':
+        case 'M':
+        case 'N':
+        case 'd':
+        case 'l':
+        case 'm':
+        case 'n':
+            return true;
+        default:
+            return false;
     }
 }
 
-bool isAllowedChar(uint16_t character, uint16_t previous, bool latin9Only)
-{
+bool isAllowedChar(uint16_t character, uint16_t previous, bool latin9Only) {
     if (latin9Only) {
         return isLatin9(character);
     }
@@ -47,16 +44,14 @@ bool isAllowedChar(uint16_t character, uint16_t previous, bool latin9Only)
     return hasCaseRecord(character);
 }
 
-} // namespace
+}  // namespace
 
-bool isAllowedText(const std::string& text, bool latin9Only)
-{
+bool isAllowedText(const std::string& text, bool latin9Only) {
     size_t ignored = 0;
     return isAllowedText(text, latin9Only, ignored);
 }
 
-bool isAllowedText(const std::string& text, bool latin9Only, size_t& position)
-{
+bool isAllowedText(const std::string& text, bool latin9Only, size_t& position) {
     uint16_t previous = kNoChar;
     for (size_t next = 0; next < text.size();) {
         const size_t begin = next;
@@ -70,8 +65,7 @@ bool isAllowedText(const std::string& text, bool latin9Only, size_t& position)
     return true;
 }
 
-size_t findFirstNonLatin9(const std::string& text, bool allowLineControls)
-{
+size_t findFirstNonLatin9(const std::string& text, bool allowLineControls) {
     for (size_t next = 0; next < text.size();) {
         const uint16_t character = decodeUtf8Char(next, text);
         const bool lineControl = character == '\t' || character == '\n' || character == '\r';
@@ -82,4 +76,4 @@ size_t findFirstNonLatin9(const std::string& text, bool allowLineControls)
     return std::string::npos;
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

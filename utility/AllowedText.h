@@ -17,4 +17,4 @@ bool isAllowedText(const std::string& text, bool latin9Only, size_t& position);
 // when allowLineControls is set); npos when there is none.
 size_t findFirstNonLatin9(const std::string& text, bool allowLineControls);
 
-} // namespace xarc::util
+}  // namespace xarc::util

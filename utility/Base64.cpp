@@ -12,8 +12,7 @@ namespace {
 constexpr uint8_t kInvalid = 255;
 constexpr uint8_t kPadding = 64;
 
-constexpr std::array<uint8_t, 128> makeTable()
-{
+constexpr std::array<uint8_t, 128> makeTable() {
     std::array<uint8_t, 128> table{};
     for (auto& entry : table) {
         entry = kInvalid;
@@ -34,25 +33,21 @@ constexpr std::array<uint8_t, 128> makeTable()
 constexpr std::array<uint8_t, 128> kTable = makeTable();
 
 // Indexed by the unsigned byte: a byte of 0x80 or more is invalid, never out of bounds.
-uint8_t valueOf(char c)
-{
+uint8_t valueOf(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < kTable.size() ? kTable[byte] : kInvalid;
 }
 
-bool isLineBreak(char c)
-{
+bool isLineBreak(char c) {
     return c == '\r' || c == '\n';
 }
 
-[[noreturn]] void throwLengthError()
-{
+[[noreturn]] void throwLengthError() {
     throw std::runtime_error("Invalid source, size is not a multiple of 4");
 }
 
 // The characters without line breaks; throws when they do not fill whole groups.
-std::string groupsOf(const char* source, size_t length)
-{
+std::string groupsOf(const char* source, size_t length) {
     std::string clean;
     clean.reserve(length);
     std::copy_if(source, source + length, std::back_inserter(clean), [](char c) { return !isLineBreak(c); });
@@ -64,8 +59,7 @@ std::string groupsOf(const char* source, size_t length)
 
 // Decodes whole groups of four into destination, three bytes each, and returns the number of
 // bytes that count: the caller cuts the bytes that the padding produced.
-size_t decodeGroups(const std::string& groups, unsigned char* destination, bool& valid)
-{
+size_t decodeGroups(const std::string& groups, unsigned char* destination, bool& valid) {
     size_t count = 0;
     for (size_t i = 0; i < groups.size(); i += 4) {
         const uint8_t a = valueOf(groups[i]);
@@ -90,22 +84,19 @@ size_t decodeGroups(const std::string& groups, unsigned char* destination, bool&
     return count;
 }
 
-} // namespace
+}  // namespace
 
-std::string base64Decode(const std::string& text)
-{
+std::string base64Decode(const std::string& text) {
     std::string out;
     base64Decode(text, out);
     return out;
 }
 
-bool base64Decode(const std::string& text, std::string& out)
-{
+bool base64Decode(const std::string& text, std::string& out) {
     return base64Decode(text.data(), text.size(), out);
 }
 
-bool base64Decode(const char* data, size_t length, std::string& out)
-{
+bool base64Decode(const char* data, size_t length, std::string& out) {
     if (data == nullptr) {
         return true;
     }
@@ -117,16 +108,14 @@ bool base64Decode(const char* data, size_t length, std::string& out)
     return valid;
 }
 
-size_t base64DecodedSize(size_t length)
-{
+size_t base64DecodedSize(size_t length) {
     if (length % 4 != 0) {
         throwLengthError();
     }
     return length / 4 * 3;
 }
 
-size_t base64DecodeRaw(unsigned char* destination, const char* source, size_t length)
-{
+size_t base64DecodeRaw(unsigned char* destination, const char* source, size_t length) {
     if (destination == nullptr || source == nullptr) {
         throw std::runtime_error("Invalid parameter");
     }
@@ -135,4 +124,4 @@ size_t base64DecodeRaw(unsigned char* destination, const char* source, size_t le
     return decodeGroups(groups, destination, ignored);
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -20,4 +20,4 @@ size_t base64DecodedSize(size_t length);
 // Decodes into destination (at least base64DecodedSize bytes) and returns the number of bytes.
 size_t base64DecodeRaw(unsigned char* destination, const char* source, size_t length);
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -14,8 +14,7 @@ constexpr uint16_t kCombiningCaron = 0x030C;
 constexpr uint16_t kSmallJWithCaron = 0x01F0;
 
 // The partner of a letter of the given minor class, else the character itself.
-uint16_t partnerIf(uint16_t character, uint32_t minorClass)
-{
+uint16_t partnerIf(uint16_t character, uint32_t minorClass) {
     if (character > kLastCased) {
         return character;
     }
@@ -25,8 +24,7 @@ uint16_t partnerIf(uint16_t character, uint32_t minorClass)
 
 // Calls convert(value, out) per character; malformed bytes are copied unchanged.
 template <typename Convert>
-std::string convertChars(const std::string& text, Convert convert)
-{
+std::string convertChars(const std::string& text, Convert convert) {
     std::string out;
     out.reserve(text.size());
     for (size_t position = 0; position < text.size();) {
@@ -41,10 +39,9 @@ std::string convertChars(const std::string& text, Convert convert)
     return out;
 }
 
-} // namespace
+}  // namespace
 
-std::string toLower(const std::string& text)
-{
+std::string toLower(const std::string& text) {
     bool lastWasSmallJ = false;
     return convertChars(text, [&](uint16_t value, std::string& out) {
         if (value == kCombiningCaron && lastWasSmallJ) {
@@ -59,8 +56,7 @@ std::string toLower(const std::string& text)
     });
 }
 
-std::string toUpper(const std::string& text)
-{
+std::string toUpper(const std::string& text) {
     return convertChars(text, [](uint16_t value, std::string& out) {
         if (value == kSmallJWithCaron) {
             out += 'J';
@@ -71,10 +67,9 @@ std::string toUpper(const std::string& text)
     });
 }
 
-int compareIgnoreCase(const std::string& a, const std::string& b)
-{
+int compareIgnoreCase(const std::string& a, const std::string& b) {
     const int result = toLower(a).compare(toLower(b));
     return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

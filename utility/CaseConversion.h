@@ -13,4 +13,4 @@ std::string toUpper(const std::string& text);
 // Byte comparison of the lower-case forms: negative, 0 or positive.
 int compareIgnoreCase(const std::string& a, const std::string& b);
 
-} // namespace xarc::util
+}  // namespace xarc::util

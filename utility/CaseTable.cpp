@@ -8,8 +8,7 @@ namespace {
 
 constexpr uint16_t kLastIndexed = 0x20AC;
 
-size_t caseIndex(uint16_t character)
-{
+size_t caseIndex(uint16_t character) {
     if (character < kCaseTableDirectSlots) {
         return character;
     }
@@ -21,15 +20,13 @@ size_t caseIndex(uint16_t character)
     return index;
 }
 
-} // namespace
+}  // namespace
 
-const CaseRecord& caseInfo(uint16_t character)
-{
+const CaseRecord& caseInfo(uint16_t character) {
     return caseTable()[caseIndex(character)];
 }
 
-void printCaseIndex()
-{
+void printCaseIndex() {
     for (uint32_t character = 0; character <= kLastIndexed; ++character) {
         const size_t index = caseIndex(static_cast<uint16_t>(character));
         const bool known = caseTable()[index].codePoint != 0xFFFF;
@@ -40,4 +37,4 @@ void printCaseIndex()
     }
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -38,12 +38,12 @@ enum MinorClass : uint32_t {
 };
 
 struct CaseRecord {
-    uint16_t codePoint;   // 0xFFFF: outside the repertoire
+    uint16_t codePoint;  // 0xFFFF: outside the repertoire
     uint32_t majorClass;
     uint32_t minorClass;
     uint16_t latin9Byte;  // 0 when ISO-8859-15 has no code
     uint16_t inLatin9;
-    uint16_t casePartner; // 0 when none
+    uint16_t casePartner;  // 0 when none
 };
 
 // Slots indexed directly by code point; sorted records and a terminator follow.
@@ -54,12 +54,11 @@ size_t caseTableSize();
 
 // The character's record; one with code point 0xFFFF when it is outside the repertoire.
 const CaseRecord& caseInfo(uint16_t character);
-inline bool hasCaseRecord(uint16_t character)
-{
+inline bool hasCaseRecord(uint16_t character) {
     return caseInfo(character).codePoint != 0xFFFF;
 }
 
 // Writes the record index of every code point up to U+20AC to standard output.
 void printCaseIndex();
 
-} // namespace xarc::util
+}  // namespace xarc::util

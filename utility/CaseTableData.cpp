@@ -8,6 +8,7 @@ namespace xarc::util {
 namespace {
 
 // code, major class, minor class, ISO-8859-15 byte, in ISO-8859-15, case partner
+// clang-format off
 const CaseRecord kRecords[650] = {
     {0xFFFF, 20, 20, 0x00, 0, 0x0000},
     {0xFFFF, 20, 20, 0x00, 0, 0x0000},
@@ -660,17 +661,16 @@ const CaseRecord kRecords[650] = {
     {0x20AC, 8, 13, 0xA4, 1, 0x0000},
     {0xFFFF, 20, 20, 0x00, 0, 0x0000},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-const CaseRecord* caseTable()
-{
+const CaseRecord* caseTable() {
     return kRecords;
 }
 
-size_t caseTableSize()
-{
+size_t caseTableSize() {
     return sizeof kRecords / sizeof kRecords[0];
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -11,20 +11,17 @@ namespace {
 
 constexpr size_t kMaxFormattedLength = 255;
 
-bool isNegative(const std::string& trimmed)
-{
+bool isNegative(const std::string& trimmed) {
     return !trimmed.empty() && trimmed.front() == '-';
 }
 
-bool startsWithDigit(const std::string& text)
-{
+bool startsWithDigit(const std::string& text) {
     return !text.empty() && isDigit(static_cast<unsigned char>(text.front()));
 }
 
-} // namespace
+}  // namespace
 
-std::string stripSign(const std::string& text)
-{
+std::string stripSign(const std::string& text) {
     std::string trimmed = trim(text, WHITESPACE);
     if (!trimmed.empty() && (trimmed.front() == '+' || trimmed.front() == '-')) {
         return trim(trimmed.substr(1), WHITESPACE);
@@ -32,19 +29,16 @@ std::string stripSign(const std::string& text)
     return trimmed;
 }
 
-std::string unsignedDigits(const std::string& text)
-{
+std::string unsignedDigits(const std::string& text) {
     std::string digits = stripSign(text);
     return digits.empty() ? "0" : digits;
 }
 
-std::string normalizeInteger(const std::string& text)
-{
+std::string normalizeInteger(const std::string& text) {
     return (isNegative(trim(text, WHITESPACE)) ? "-" : "") + unsignedDigits(text);
 }
 
-std::string normalizeDecimal(const std::string& text)
-{
+std::string normalizeDecimal(const std::string& text) {
     const std::string trimmed = trim(text, WHITESPACE);
     if (trimmed.empty()) {
         return {};
@@ -53,8 +47,7 @@ std::string normalizeDecimal(const std::string& text)
     return (isNegative(trimmed) ? "-" : "") + (startsWithDigit(digits) ? digits : "0" + digits);
 }
 
-std::string normalizeNumber(const std::string& text)
-{
+std::string normalizeNumber(const std::string& text) {
     std::string digits = unsignedDigits(text);
     if (digits.front() == '0') {
         digits.erase(0, digits.find_first_not_of('0'));
@@ -65,19 +58,16 @@ std::string normalizeNumber(const std::string& text)
     return (isNegative(trim(text, WHITESPACE)) ? "-" : "") + digits;
 }
 
-std::string zeroPadUnsigned(const std::string& text, size_t width)
-{
+std::string zeroPadUnsigned(const std::string& text, size_t width) {
     const std::string digits = unsignedDigits(text);
     return digits.size() >= width ? digits : std::string(width - digits.size(), '0') + digits;
 }
 
-std::string zeroPad(const std::string& text, size_t width)
-{
+std::string zeroPad(const std::string& text, size_t width) {
     return (isNegative(trim(text, WHITESPACE)) ? "-" : "") + zeroPadUnsigned(text, width);
 }
 
-bool isDecimalNumber(const std::string& text)
-{
+bool isDecimalNumber(const std::string& text) {
     if (trim(text, WHITESPACE).empty()) {
         return false;
     }
@@ -88,20 +78,17 @@ bool isDecimalNumber(const std::string& text)
     return digitsOrComma && countChar(digits, ',') <= 1;
 }
 
-bool isInteger(const std::string& text)
-{
+bool isInteger(const std::string& text) {
     const std::string digits = stripSign(text);
     return !digits.empty() && isAllDigits(digits);
 }
 
-bool hasTwoDecimals(const std::string& text)
-{
+bool hasTwoDecimals(const std::string& text) {
     const std::string trimmed = trim(text, WHITESPACE);
     return isDecimalNumber(text) && trimmed.size() >= 3 && trimmed[trimmed.size() - 3] == ',';
 }
 
-int sumDigits(const std::string& text)
-{
+int sumDigits(const std::string& text) {
     int sum = 0;
     for (char c : text) {
         if (isDigit(static_cast<unsigned char>(c))) {
@@ -111,8 +98,7 @@ int sumDigits(const std::string& text)
     return sum;
 }
 
-std::string formatDecimal(double value, int decimals)
-{
+std::string formatDecimal(double value, int decimals) {
     // Bounded: a value that needs more room is cut, never written past the buffer.
     char buffer[kMaxFormattedLength + 1];
     const int written = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
@@ -124,8 +110,7 @@ std::string formatDecimal(double value, int decimals)
     return out;
 }
 
-std::string groupThousands(const std::string& text)
-{
+std::string groupThousands(const std::string& text) {
     const char first = text.at(0);
     const bool signed_ = first == '+' || first == '-';
     std::string number = signed_ ? text.substr(1) : text;
@@ -141,4 +126,4 @@ std::string groupThousands(const std::string& text)
     return signed_ ? first + number : number;
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -33,4 +33,4 @@ std::string formatDecimal(double value, int decimals);
 // '.' between groups of three digits of the integer part; throws std::out_of_range when empty.
 std::string groupThousands(const std::string& text);
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -11,8 +11,7 @@ constexpr uint8_t kSwapMask = 0x5A;
 constexpr uint8_t kXorConstant = 0xC3;
 
 // Exchanges the masked bits of the bytes at mirrored positions.
-void swapMaskedBits(std::string& bytes)
-{
+void swapMaskedBits(std::string& bytes) {
     const size_t n = bytes.size();
     for (size_t i = 0; i < n / 2; ++i) {
         const auto a = static_cast<uint8_t>(bytes[i]);
@@ -22,15 +21,13 @@ void swapMaskedBits(std::string& bytes)
     }
 }
 
-uint8_t xorKey(size_t length)
-{
+uint8_t xorKey(size_t length) {
     return static_cast<uint8_t>(kXorConstant ^ (length & 0xFF));
 }
 
-} // namespace
+}  // namespace
 
-std::string scramble(const std::string& text)
-{
+std::string scramble(const std::string& text) {
     std::string bytes = text;
     swapMaskedBits(bytes);
     const uint8_t key = xorKey(text.size());
@@ -46,8 +43,7 @@ std::string scramble(const std::string& text)
     return out;
 }
 
-std::string unscramble(const std::string& text)
-{
+std::string unscramble(const std::string& text) {
     if (text.empty() || text.size() % 2 != 0) {
         return {};
     }
@@ -64,4 +60,4 @@ std::string unscramble(const std::string& text)
     return bytes;
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -11,4 +11,4 @@ std::string scramble(const std::string& text);
 // The inverse of scramble; empty for a text of odd or zero length.
 std::string unscramble(const std::string& text);
 
-} // namespace xarc::util
+}  // namespace xarc::util

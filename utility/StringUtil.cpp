@@ -18,8 +18,7 @@ constexpr uint16_t kCombiningCircumflex = 0x0302;
 constexpr uint16_t kCombiningCaron = 0x030C;
 
 // The characters of a UTF-8 set; false when the set is not valid UTF-8.
-bool decodeSet(const std::string& set, std::vector<uint16_t>& out)
-{
+bool decodeSet(const std::string& set, std::vector<uint16_t>& out) {
     if (!isValidUtf8(set)) {
         return false;
     }
@@ -31,8 +30,7 @@ bool decodeSet(const std::string& set, std::vector<uint16_t>& out)
 
 // Walks the characters of text from start; visit(start, value, malformed) returns false to stop.
 template <typename Visit>
-void forEachChar(const std::string& text, size_t start, Visit visit)
-{
+void forEachChar(const std::string& text, size_t start, Visit visit) {
     for (size_t position = start; position < text.size();) {
         const size_t begin = position;
         const uint16_t value = decodeUtf8Char(position, text);
@@ -44,15 +42,14 @@ void forEachChar(const std::string& text, size_t start, Visit visit)
     }
 }
 
-bool inSet(const std::vector<uint16_t>& set, uint16_t value)
-{
+bool inSet(const std::vector<uint16_t>& set, uint16_t value) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
 // Last character outside set; a malformed byte counts as outside when keepMalformed is set,
 // else it ends the search with npos.
-size_t lastNotIn(const std::string& text, const std::vector<uint16_t>& set, size_t start, bool keepMalformed)
-{
+size_t lastNotIn(const std::string& text, const std::vector<uint16_t>& set, size_t start,
+                 bool keepMalformed) {
     size_t found = npos;
     forEachChar(text, start, [&](size_t begin, uint16_t value, bool malformed) {
         if (malformed && !keepMalformed) {
@@ -68,8 +65,7 @@ size_t lastNotIn(const std::string& text, const std::vector<uint16_t>& set, size
 }
 
 // Byte offset behind the first n characters (the size when the text is shorter).
-size_t offsetOfChars(const std::string& text, size_t n)
-{
+size_t offsetOfChars(const std::string& text, size_t n) {
     size_t position = 0;
     for (size_t i = 0; i < n && position < text.size(); ++i) {
         position = nextCharPos(position, text);
@@ -78,8 +74,7 @@ size_t offsetOfChars(const std::string& text, size_t n)
 }
 
 // Byte offset of the n-th character counted from the end (0 when the text is shorter).
-size_t offsetOfLastChars(const std::string& text, size_t n)
-{
+size_t offsetOfLastChars(const std::string& text, size_t n) {
     size_t position = text.size();
     for (size_t i = 0; i < n && position > 0; ++i) {
         position = prevCharPos(position, text);
@@ -87,8 +82,7 @@ size_t offsetOfLastChars(const std::string& text, size_t n)
     return position;
 }
 
-std::string keepIf(const std::string& text, bool (*keep)(uint16_t))
-{
+std::string keepIf(const std::string& text, bool (*keep)(uint16_t)) {
     std::string out;
     forEachChar(text, 0, [&](size_t, uint16_t value, bool) {
         if (keep(value)) {
@@ -99,8 +93,7 @@ std::string keepIf(const std::string& text, bool (*keep)(uint16_t))
     return out;
 }
 
-std::string padding(const std::string& text, size_t width, uint16_t character)
-{
+std::string padding(const std::string& text, size_t width, uint16_t character) {
     std::string out;
     for (size_t count = charCount(text); count < width; ++count) {
         encodeUtf8Char(out, character);
@@ -108,33 +101,28 @@ std::string padding(const std::string& text, size_t width, uint16_t character)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // Searching and testing ----------------------------------------------------------------------
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
+bool startsWith(const std::string& text, const std::string& prefix) {
     return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool endsWith(const std::string& text, const std::string& suffix)
-{
+bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool contains(const std::string& text, const std::string& sub)
-{
+bool contains(const std::string& text, const std::string& sub) {
     return text.find(sub) != npos;
 }
 
-size_t findLast(const std::string& text, const std::string& sub)
-{
+size_t findLast(const std::string& text, const std::string& sub) {
     return text.rfind(sub);
 }
 
-size_t findInPrefix(const std::string& text, const std::string& sub, size_t n)
-{
+size_t findInPrefix(const std::string& text, const std::string& sub, size_t n) {
     if (sub.empty()) {
         return 0;
     }
@@ -144,8 +132,7 @@ size_t findInPrefix(const std::string& text, const std::string& sub, size_t n)
     return left(text, n).find(sub);
 }
 
-size_t findFirstOf(const std::string& text, const std::string& characterSet, size_t startPosition)
-{
+size_t findFirstOf(const std::string& text, const std::string& characterSet, size_t startPosition) {
     std::vector<uint16_t> set;
     if (!decodeSet(characterSet, set) || set.empty()) {
         return npos;
@@ -161,8 +148,7 @@ size_t findFirstOf(const std::string& text, const std::string& characterSet, siz
     return found;
 }
 
-size_t findFirstNotOf(const std::string& text, const std::string& characterSet, size_t startPosition)
-{
+size_t findFirstNotOf(const std::string& text, const std::string& characterSet, size_t startPosition) {
     std::vector<uint16_t> set;
     if (!decodeSet(characterSet, set)) {
         return npos;
@@ -181,8 +167,7 @@ size_t findFirstNotOf(const std::string& text, const std::string& characterSet, 
     return found;
 }
 
-size_t findLastOf(const std::string& text, const std::string& characterSet, size_t startPosition)
-{
+size_t findLastOf(const std::string& text, const std::string& characterSet, size_t startPosition) {
     std::vector<uint16_t> set;
     if (!decodeSet(characterSet, set)) {
         return npos;
@@ -200,8 +185,7 @@ size_t findLastOf(const std::string& text, const std::string& characterSet, size
     return found;
 }
 
-size_t findLastNotOf(const std::string& text, const std::string& characterSet, size_t startPosition)
-{
+size_t findLastNotOf(const std::string& text, const std::string& characterSet, size_t startPosition) {
     std::vector<uint16_t> set;
     if (!decodeSet(characterSet, set)) {
         return npos;
@@ -212,8 +196,7 @@ size_t findLastNotOf(const std::string& text, const std::string& characterSet, s
     return lastNotIn(text, set, startPosition, false);
 }
 
-bool endsWithOccurrence(const std::string& text, const std::string& sub)
-{
+bool endsWithOccurrence(const std::string& text, const std::string& sub) {
     if (sub.empty() || sub.size() >= text.size()) {
         return false;
     }
@@ -224,17 +207,15 @@ bool endsWithOccurrence(const std::string& text, const std::string& sub)
     return last != npos && last + sub.size() == text.size();
 }
 
-size_t countChar(const std::string& text, char byte)
-{
+size_t countChar(const std::string& text, char byte) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), byte));
 }
 
-bool hasByteOrderMark(const char* cText)
-{
+bool hasByteOrderMark(const char* cText) {
     if (cText == nullptr) {
         return false;
     }
-    static const char* const marks[] = {"\xEF\xBB\xBF", "\xFE\xFF", "\xFF\xFE", "\xF7\x64\x4C", "+/v8",
+    static const char* const marks[] = {"\xEF\xBB\xBF", "\xFE\xFF", "\xFF\xFE", "\xF7\x64\x4C",    "+/v8",
                                         "+/v9",         "+/v+",     "+/v/",     "\xDD\x73\x66\x73"};
     for (const char* mark : marks) {
         size_t i = 0;
@@ -249,74 +230,63 @@ bool hasByteOrderMark(const char* cText)
     return false;
 }
 
-bool isDigit(uint16_t character)
-{
+bool isDigit(uint16_t character) {
     return character >= '0' && character <= '9';
 }
 
-bool isAsciiLetter(uint16_t character)
-{
+bool isAsciiLetter(uint16_t character) {
     return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
 }
 
-bool isAsciiAlnum(uint16_t character)
-{
+bool isAsciiAlnum(uint16_t character) {
     return isDigit(character) || isAsciiLetter(character);
 }
 
-bool isAllDigits(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return isDigit(static_cast<unsigned char>(c)); });
+bool isAllDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return isDigit(static_cast<unsigned char>(c)); });
 }
 
 // Cutting and assembling ---------------------------------------------------------------------
 
-std::string left(const std::string& text, size_t n)
-{
+std::string left(const std::string& text, size_t n) {
     return text.substr(0, offsetOfChars(text, n));
 }
 
-std::string right(const std::string& text, size_t n)
-{
+std::string right(const std::string& text, size_t n) {
     return text.substr(offsetOfLastChars(text, n));
 }
 
-std::string dropLeft(const std::string& text, size_t n)
-{
+std::string dropLeft(const std::string& text, size_t n) {
     return text.substr(offsetOfChars(text, n));
 }
 
-std::string dropRight(const std::string& text, size_t n)
-{
+std::string dropRight(const std::string& text, size_t n) {
     return text.substr(0, offsetOfLastChars(text, n));
 }
 
-std::string takeLeft(std::string& text, size_t n)
-{
+std::string takeLeft(std::string& text, size_t n) {
     const size_t cut = offsetOfChars(text, n);
     std::string taken = text.substr(0, cut);
     text.erase(0, cut);
     return taken;
 }
 
-std::string takeRight(std::string& text, size_t n)
-{
+std::string takeRight(std::string& text, size_t n) {
     const size_t cut = offsetOfLastChars(text, n);
     std::string taken = text.substr(cut);
     text.erase(cut);
     return taken;
 }
 
-std::string takeToken(std::string& text, char separator)
-{
+std::string takeToken(std::string& text, char separator) {
     const size_t found = text.find(separator);
     std::string taken = text.substr(0, found);
     text.erase(0, found == npos ? npos : found + 1);
     return taken;
 }
 
-std::string takeLastToken(std::string& text, const std::string& separatorSet)
-{
+std::string takeLastToken(std::string& text, const std::string& separatorSet) {
     const size_t found = findLastOf(text, separatorSet);
     if (found == npos || found >= text.size()) {
         std::string taken;
@@ -328,24 +298,20 @@ std::string takeLastToken(std::string& text, const std::string& separatorSet)
     return taken;
 }
 
-std::string substringBefore(const std::string& text, const std::string& sub)
-{
+std::string substringBefore(const std::string& text, const std::string& sub) {
     return text.substr(0, text.find(sub));
 }
 
-std::string substringFrom(const std::string& text, const std::string& sub)
-{
+std::string substringFrom(const std::string& text, const std::string& sub) {
     const size_t found = text.find(sub);
     return found == npos ? text : text.substr(found);
 }
 
-std::string substringBeforeLast(const std::string& text, const std::string& sub)
-{
+std::string substringBeforeLast(const std::string& text, const std::string& sub) {
     return text.substr(0, text.rfind(sub));
 }
 
-std::string substringAfterLast(const std::string& text, const std::string& sub)
-{
+std::string substringAfterLast(const std::string& text, const std::string& sub) {
     const size_t found = text.rfind(sub);
     if (text.empty() || sub.empty() || found == npos) {
         return text;
@@ -353,8 +319,8 @@ std::string substringAfterLast(const std::string& text, const std::string& sub)
     return text.substr(found + sub.size());
 }
 
-void splitAtFirst(const std::string& separator, const std::string& text, std::string& before, std::string& after)
-{
+void splitAtFirst(const std::string& separator, const std::string& text, std::string& before,
+                  std::string& after) {
     const size_t found = text.find(separator);
     if (found == npos) {
         before = text;
@@ -368,8 +334,7 @@ void splitAtFirst(const std::string& separator, const std::string& text, std::st
     after = std::move(tail);
 }
 
-std::vector<std::string> splitAnyOf(const std::string& text, const std::string& separatorCharacters)
-{
+std::vector<std::string> splitAnyOf(const std::string& text, const std::string& separatorCharacters) {
     std::vector<std::string> pieces;
     size_t start = 0;
     for (size_t found = findFirstOf(text, separatorCharacters); found != npos;
@@ -381,8 +346,7 @@ std::vector<std::string> splitAnyOf(const std::string& text, const std::string& 
     return pieces;
 }
 
-std::string joinAlternatives(const std::vector<std::string>& texts)
-{
+std::string joinAlternatives(const std::vector<std::string>& texts) {
     if (texts.empty()) {
         return "{ leer! }";
     }
@@ -394,8 +358,7 @@ std::string joinAlternatives(const std::vector<std::string>& texts)
     return out;
 }
 
-std::string joinWithSuffix(const std::set<std::string>& texts, const std::string& separator)
-{
+std::string joinWithSuffix(const std::set<std::string>& texts, const std::string& separator) {
     std::string out;
     for (const std::string& text : texts) {
         out += text;
@@ -404,28 +367,23 @@ std::string joinWithSuffix(const std::set<std::string>& texts, const std::string
     return out;
 }
 
-std::string ensurePrefix(const std::string& text, const std::string& prefix)
-{
+std::string ensurePrefix(const std::string& text, const std::string& prefix) {
     return startsWith(text, prefix) ? text : prefix + text;
 }
 
-std::string ensureSuffix(const std::string& text, const std::string& suffix)
-{
+std::string ensureSuffix(const std::string& text, const std::string& suffix) {
     return endsWith(text, suffix) ? text : text + suffix;
 }
 
-std::string padLeft(const std::string& text, size_t width, uint16_t character)
-{
+std::string padLeft(const std::string& text, size_t width, uint16_t character) {
     return padding(text, width, character) + text;
 }
 
-std::string padRight(const std::string& text, size_t width, uint16_t character)
-{
+std::string padRight(const std::string& text, size_t width, uint16_t character) {
     return text + padding(text, width, character);
 }
 
-std::string reverse(const std::string& text)
-{
+std::string reverse(const std::string& text) {
     // Each cluster is one character with the combining marks that follow it.
     std::vector<std::string> clusters;
     forEachChar(text, 0, [&](size_t, uint16_t value, bool) {
@@ -446,8 +404,7 @@ std::string reverse(const std::string& text)
 
 // Removing and replacing ---------------------------------------------------------------------
 
-void trimLeft(std::string& text, const std::string& set)
-{
+void trimLeft(std::string& text, const std::string& set) {
     std::array<bool, 256> inTrimSet{};
     for (char c : set) {
         inTrimSet[static_cast<unsigned char>(c)] = true;
@@ -459,8 +416,7 @@ void trimLeft(std::string& text, const std::string& set)
     text.erase(0, start);
 }
 
-void trimRight(std::string& text, const std::string& set)
-{
+void trimRight(std::string& text, const std::string& set) {
     std::vector<uint16_t> chars;
     if (!decodeSet(set, chars)) {
         return;
@@ -474,35 +430,30 @@ void trimRight(std::string& text, const std::string& set)
     }
 }
 
-void trimBoth(std::string& text, const std::string& set)
-{
+void trimBoth(std::string& text, const std::string& set) {
     trimLeft(text, set);
     trimRight(text, set);
 }
 
-std::string trim(const std::string& text, const std::string& set)
-{
+std::string trim(const std::string& text, const std::string& set) {
     std::string copy = text;
     trimBoth(copy, set);
     return copy;
 }
 
-std::string trimLeftCopy(const std::string& text, const std::string& set)
-{
+std::string trimLeftCopy(const std::string& text, const std::string& set) {
     std::string copy = text;
     trimLeft(copy, set);
     return copy;
 }
 
-std::string trimRightCopy(const std::string& text, const std::string& set)
-{
+std::string trimRightCopy(const std::string& text, const std::string& set) {
     std::string copy = text;
     trimRight(copy, set);
     return copy;
 }
 
-std::string replaceAll(const std::string& text, const std::string& search, const std::string& replacement)
-{
+std::string replaceAll(const std::string& text, const std::string& search, const std::string& replacement) {
     if (search.empty()) {
         return text;
     }
@@ -518,8 +469,7 @@ std::string replaceAll(const std::string& text, const std::string& search, const
     return out;
 }
 
-std::string removeAll(const std::string& text, const std::string& sub)
-{
+std::string removeAll(const std::string& text, const std::string& sub) {
     std::string out = text;
     if (sub.empty()) {
         return out;
@@ -532,22 +482,19 @@ std::string removeAll(const std::string& text, const std::string& sub)
     return out;
 }
 
-std::string removeChar(const std::string& text, uint16_t character)
-{
+std::string removeChar(const std::string& text, uint16_t character) {
     std::string encoded;
     encodeUtf8Char(encoded, character);
     return removeAll(text, encoded);
 }
 
-std::string removeAnyOf(const std::string& text, const std::string& characterSet)
-{
+std::string removeAnyOf(const std::string& text, const std::string& characterSet) {
     std::string copy = text;
     removeAnyOfInPlace(copy, characterSet);
     return copy;
 }
 
-void removeAnyOfInPlace(std::string& text, const std::string& characterSet)
-{
+void removeAnyOfInPlace(std::string& text, const std::string& characterSet) {
     std::vector<uint16_t> set;
     if (text.empty() || !decodeSet(characterSet, set) || set.empty()) {
         return;
@@ -563,38 +510,34 @@ void removeAnyOfInPlace(std::string& text, const std::string& characterSet)
     text.swap(out);
 }
 
-std::string keepDigits(const std::string& text)
-{
+std::string keepDigits(const std::string& text) {
     return keepIf(text, isDigit);
 }
 
-std::string keepLettersAndDigits(const std::string& text)
-{
+std::string keepLettersAndDigits(const std::string& text) {
     return keepIf(text, isAsciiAlnum);
 }
 
-std::string keepGermanLettersAndDigits(const std::string& text)
-{
+std::string keepGermanLettersAndDigits(const std::string& text) {
     return keepIf(text, [](uint16_t c) {
         switch (c) {
-        case 0x00C4: // Ä
-        case 0x00D6: // Ö
-        case 0x00DC: // Ü
-        case 0x00DF: // ß
-        case 0x00E4: // ä
-        case 0x00F6: // ö
-        case 0x00FC: // ü
-            return true;
-        default:
-            return isAsciiAlnum(c);
+            case 0x00C4:  // Ä
+            case 0x00D6:  // Ö
+            case 0x00DC:  // Ü
+            case 0x00DF:  // ß
+            case 0x00E4:  // ä
+            case 0x00F6:  // ö
+            case 0x00FC:  // ü
+                return true;
+            default:
+                return isAsciiAlnum(c);
         }
     });
 }
 
 // Escaping and formatting --------------------------------------------------------------------
 
-std::string urlEscape(const std::string& text)
-{
+std::string urlEscape(const std::string& text) {
     static const std::string escaped = "$&+,/:;=?@ #%";
     static const char hexDigits[] = "0123456789ABCDEF";
     std::string out;
@@ -612,8 +555,7 @@ std::string urlEscape(const std::string& text)
     return out;
 }
 
-std::string formatText(size_t maxLength, const char* format, ...)
-{
+std::string formatText(size_t maxLength, const char* format, ...) {
     if (format == nullptr) {
         return {};
     }
@@ -635,9 +577,8 @@ std::string formatText(size_t maxLength, const char* format, ...)
     return out;
 }
 
-std::string localeDecimalPoint()
-{
+std::string localeDecimalPoint() {
     return std::string(1, std::use_facet<std::numpunct<char>>(std::locale()).decimal_point());
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -110,4 +110,4 @@ std::string formatText(size_t maxLength, const char* format, ...) __attribute__(
 // The decimal point of the process's global locale, as a one-character text.
 std::string localeDecimalPoint();
 
-} // namespace xarc::util
+}  // namespace xarc::util

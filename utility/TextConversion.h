@@ -65,4 +65,4 @@ float toFloatOrZero(const std::string& text);
 // The fraction of a decimal text is cut off; values beyond the range saturate.
 int64_t toInt64OrZero(const std::string& text);
 
-} // namespace xarc::util
+}  // namespace xarc::util

@@ -4,14 +4,12 @@ namespace xarc::util {
 
 namespace {
 
-bool isContinuation(unsigned char byte)
-{
+bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
 // Continuation bytes that follow this lead byte; -1 for a byte that cannot start a character.
-int continuationCount(unsigned char lead)
-{
+int continuationCount(unsigned char lead) {
     if (lead < 0x80) {
         return 0;
     }
@@ -24,10 +22,9 @@ int continuationCount(unsigned char lead)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-uint16_t decodeUtf8Char(size_t& position, const std::string& text)
-{
+uint16_t decodeUtf8Char(size_t& position, const std::string& text) {
     if (position >= text.size()) {
         position = std::string::npos;
         return kNoChar;
@@ -55,8 +52,7 @@ uint16_t decodeUtf8Char(size_t& position, const std::string& text)
     return static_cast<uint16_t>(value);
 }
 
-void encodeUtf8Char(std::string& out, uint16_t value)
-{
+void encodeUtf8Char(std::string& out, uint16_t value) {
     if (value < 0x80) {
         out += static_cast<char>(value);
     } else if (value < 0x800) {
@@ -69,8 +65,7 @@ void encodeUtf8Char(std::string& out, uint16_t value)
     }
 }
 
-size_t nextCharPos(size_t position, const std::string& text)
-{
+size_t nextCharPos(size_t position, const std::string& text) {
     if (position >= text.size()) {
         return std::string::npos;
     }
@@ -79,8 +74,7 @@ size_t nextCharPos(size_t position, const std::string& text)
     return position + 1 + (following > 0 ? following : 0);
 }
 
-size_t prevCharPos(size_t position, const std::string& text)
-{
+size_t prevCharPos(size_t position, const std::string& text) {
     if (position == std::string::npos || position > text.size()) {
         position = text.size();
     }
@@ -97,8 +91,7 @@ size_t prevCharPos(size_t position, const std::string& text)
     return position - 1;
 }
 
-size_t charCount(const std::string& text)
-{
+size_t charCount(const std::string& text) {
     size_t count = 0;
     for (size_t position = 0; position < text.size(); ++count) {
         if (decodeUtf8Char(position, text) == kNoChar) {
@@ -108,14 +101,12 @@ size_t charCount(const std::string& text)
     return count;
 }
 
-bool isValidUtf8(const std::string& text)
-{
+bool isValidUtf8(const std::string& text) {
     size_t ignored = 0;
     return isValidUtf8(text, ignored);
 }
 
-bool isValidUtf8(const std::string& text, size_t& position)
-{
+bool isValidUtf8(const std::string& text, size_t& position) {
     for (size_t i = 0; i < text.size();) {
         const int following = continuationCount(static_cast<unsigned char>(text[i]));
         if (following < 0) {
@@ -137,4 +128,4 @@ bool isValidUtf8(const std::string& text, size_t& position)
     return true;
 }
 
-} // namespace xarc::util
+}  // namespace xarc::util

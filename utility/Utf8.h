@@ -32,4 +32,4 @@ size_t charCount(const std::string& text);
 bool isValidUtf8(const std::string& text);
 bool isValidUtf8(const std::string& text, size_t& position);
 
-} // namespace xarc::util
+}  // namespace xarc::util

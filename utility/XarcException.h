@@ -26,4 +26,4 @@ private:
     std::string message_;
 };
 
-} // namespace xarc::exception
+}  // namespace xarc::exception

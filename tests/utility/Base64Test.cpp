@@ -11,8 +11,7 @@ namespace {
 
 const char* const kLengthError = "Invalid source, size is not a multiple of 4";
 
-void expectRuntimeError(const std::function<void()>& call, const std::string& message)
-{
+void expectRuntimeError(const std::function<void()>& call, const std::string& message) {
     try {
         call();
         ADD_FAILURE() << "no exception, expected: " << message;
@@ -21,8 +20,7 @@ void expectRuntimeError(const std::function<void()>& call, const std::string& me
     }
 }
 
-TEST(Base64Test, DecodesGroupsAndPadding)
-{
+TEST(Base64Test, DecodesGroupsAndPadding) {
     const struct {
         std::string text;
         std::string bytes;
@@ -44,8 +42,7 @@ TEST(Base64Test, DecodesGroupsAndPadding)
     }
 }
 
-TEST(Base64Test, CharactersOutsideTheAlphabetOnlyClearTheFlag)
-{
+TEST(Base64Test, CharactersOutsideTheAlphabetOnlyClearTheFlag) {
     for (const char* text : {"TW u", "TW\x80u", "TW\xFFu", "TW-u"}) {
         std::string out;
         EXPECT_FALSE(base64Decode(text, out)) << text;
@@ -53,8 +50,7 @@ TEST(Base64Test, CharactersOutsideTheAlphabetOnlyClearTheFlag)
     }
 }
 
-TEST(Base64Test, IncompleteGroupsThrow)
-{
+TEST(Base64Test, IncompleteGroupsThrow) {
     for (const char* text : {"TWF", "TWFuA\r\n", "T", "TWFu TWFu"}) {
         std::string out = "kept";
         expectRuntimeError([&] { base64Decode(text, out); }, kLengthError);
@@ -62,22 +58,19 @@ TEST(Base64Test, IncompleteGroupsThrow)
     }
 }
 
-TEST(Base64Test, NullDataIsValidAndEmpty)
-{
+TEST(Base64Test, NullDataIsValidAndEmpty) {
     std::string out;
     EXPECT_TRUE(base64Decode(nullptr, 4, out));
     EXPECT_EQ(out, "");
 }
 
-TEST(Base64Test, DecodedSize)
-{
+TEST(Base64Test, DecodedSize) {
     EXPECT_EQ(base64DecodedSize(0), 0u);
     EXPECT_EQ(base64DecodedSize(8), 6u);
     expectRuntimeError([] { base64DecodedSize(6); }, kLengthError);
 }
 
-TEST(Base64Test, RawDecodingIntoABuffer)
-{
+TEST(Base64Test, RawDecodingIntoABuffer) {
     const std::string text = "TW\r\nE=";
     std::vector<unsigned char> buffer(base64DecodedSize(4));
     EXPECT_EQ(base64DecodeRaw(buffer.data(), text.data(), text.size()), 2u);
@@ -88,5 +81,5 @@ TEST(Base64Test, RawDecodingIntoABuffer)
     expectRuntimeError([&] { base64DecodeRaw(buffer.data(), "TWF", 3); }, kLengthError);
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

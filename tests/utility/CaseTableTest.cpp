@@ -16,8 +16,7 @@ protected:
     const size_t size = caseTableSize();
 };
 
-TEST_F(CaseTableTest, HoldsThe481CharactersOfTheRepertoire)
-{
+TEST_F(CaseTableTest, HoldsThe481CharactersOfTheRepertoire) {
     size_t records = 0;
     for (size_t i = 0; i < size; ++i) {
         records += table[i].codePoint != kOutside;
@@ -26,8 +25,7 @@ TEST_F(CaseTableTest, HoldsThe481CharactersOfTheRepertoire)
     EXPECT_EQ(size, kCaseTableDirectSlots + 137 + 1);
 }
 
-TEST_F(CaseTableTest, DirectSlotsAreIndexedByCodePoint)
-{
+TEST_F(CaseTableTest, DirectSlotsAreIndexedByCodePoint) {
     for (size_t i = 0; i < kCaseTableDirectSlots; ++i) {
         const CaseRecord& r = table[i];
         if (r.codePoint == kOutside) {
@@ -40,8 +38,7 @@ TEST_F(CaseTableTest, DirectSlotsAreIndexedByCodePoint)
     }
 }
 
-TEST_F(CaseTableTest, SortedPartEndsWithTheTerminator)
-{
+TEST_F(CaseTableTest, SortedPartEndsWithTheTerminator) {
     for (size_t i = kCaseTableDirectSlots + 1; i + 1 < size; ++i) {
         EXPECT_LT(table[i - 1].codePoint, table[i].codePoint) << i;
     }
@@ -50,8 +47,7 @@ TEST_F(CaseTableTest, SortedPartEndsWithTheTerminator)
     EXPECT_EQ(table[size - 1].codePoint, kOutside);
 }
 
-TEST_F(CaseTableTest, PartnersAreMutualExceptCapitalSharpS)
-{
+TEST_F(CaseTableTest, PartnersAreMutualExceptCapitalSharpS) {
     std::set<uint16_t> withoutPartner;
     for (size_t i = 0; i < size; ++i) {
         const CaseRecord& r = table[i];
@@ -75,8 +71,7 @@ TEST_F(CaseTableTest, PartnersAreMutualExceptCapitalSharpS)
     EXPECT_EQ(caseInfo(0x0178).casePartner, 0x00FF);
 }
 
-TEST_F(CaseTableTest, Latin9CodesFollowIso885915)
-{
+TEST_F(CaseTableTest, Latin9CodesFollowIso885915) {
     const struct {
         uint16_t codePoint;
         uint16_t byte;
@@ -96,20 +91,19 @@ TEST_F(CaseTableTest, Latin9CodesFollowIso885915)
     EXPECT_EQ(caseInfo(0x015E).inLatin9, 0);
 }
 
-TEST_F(CaseTableTest, ClassesFollowTheGeneralCategory)
-{
+TEST_F(CaseTableTest, ClassesFollowTheGeneralCategory) {
     const struct {
         uint16_t codePoint;
         uint32_t major;
         uint32_t minor;
     } cases[] = {
-        {'\n', kMajorControl, kMinorControl},     {' ', kMajorSeparator, kMinorSpace},
-        {'7', kMajorNumber, kMinorDecimalDigit},  {0x00B2, kMajorNumber, kMinorOther},
-        {'A', kMajorLetter, kMinorUpperCase},     {0x00DF, kMajorLetter, kMinorLowerCase},
+        {'\n', kMajorControl, kMinorControl},           {' ', kMajorSeparator, kMinorSpace},
+        {'7', kMajorNumber, kMinorDecimalDigit},        {0x00B2, kMajorNumber, kMinorOther},
+        {'A', kMajorLetter, kMinorUpperCase},           {0x00DF, kMajorLetter, kMinorLowerCase},
         {'(', kMajorPunctuation, kMinorOpeningBracket}, {'-', kMajorPunctuation, kMinorDash},
-        {'_', kMajorPunctuation, kMinorConnector}, {0x00AB, kMajorPunctuation, kMinorInitialQuote},
-        {0x00BB, kMajorPunctuation, kMinorFinalQuote}, {'+', kMajorSymbol, kMinorMathSymbol},
-        {0x20AC, kMajorSymbol, kMinorCurrencySymbol},  {'^', kMajorSymbol, kMinorModifierSymbol},
+        {'_', kMajorPunctuation, kMinorConnector},      {0x00AB, kMajorPunctuation, kMinorInitialQuote},
+        {0x00BB, kMajorPunctuation, kMinorFinalQuote},  {'+', kMajorSymbol, kMinorMathSymbol},
+        {0x20AC, kMajorSymbol, kMinorCurrencySymbol},   {'^', kMajorSymbol, kMinorModifierSymbol},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(caseInfo(c.codePoint).majorClass, c.major) << c.codePoint;
@@ -117,15 +111,13 @@ TEST_F(CaseTableTest, ClassesFollowTheGeneralCategory)
     }
 }
 
-TEST_F(CaseTableTest, LookupOutsideTheRepertoire)
-{
+TEST_F(CaseTableTest, LookupOutsideTheRepertoire) {
     for (uint16_t outside : {0x0000, 0x00A0, 0x00AD, 0x0108, 0x0217, 0x0302, 0x1E9F, 0x20AD, 0xFFFF}) {
         EXPECT_FALSE(hasCaseRecord(outside)) << outside;
     }
 }
 
-TEST_F(CaseTableTest, PrintCaseIndexListsEveryCodePoint)
-{
+TEST_F(CaseTableTest, PrintCaseIndexListsEveryCodePoint) {
     ::testing::internal::CaptureStdout();
     printCaseIndex();
     const std::string out = ::testing::internal::GetCapturedStdout();
@@ -137,5 +129,5 @@ TEST_F(CaseTableTest, PrintCaseIndexListsEveryCodePoint)
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), (0x20AC + 1) / 16);
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

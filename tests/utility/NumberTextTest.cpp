@@ -12,8 +12,7 @@ struct TextCase {
     std::string expected;
 };
 
-TEST(NumberTextTest, Normalisations)
-{
+TEST(NumberTextTest, Normalisations) {
     const struct {
         std::string (*function)(const std::string&);
         const char* name;
@@ -36,8 +35,7 @@ TEST(NumberTextTest, Normalisations)
     }
 }
 
-TEST(NumberTextTest, ZeroPadding)
-{
+TEST(NumberTextTest, ZeroPadding) {
     EXPECT_EQ(zeroPad("7", 2), "07");
     EXPECT_EQ(zeroPad("-5", 3), "-005");
     EXPECT_EQ(zeroPad("1234", 2), "1234");
@@ -45,17 +43,16 @@ TEST(NumberTextTest, ZeroPadding)
     EXPECT_EQ(zeroPadUnsigned("", 2), "00");
 }
 
-TEST(NumberTextTest, NumberTests)
-{
+TEST(NumberTextTest, NumberTests) {
     const struct {
         std::string text;
         bool decimal;
         bool integer;
         bool twoDecimals;
     } cases[] = {
-        {"12", true, true, false},        {" -12,34 ", true, false, true}, {"1,2,3", false, false, false},
-        {"-", true, false, false},        {",", true, false, false},       {"", false, false, false},
-        {"12a", false, false, false},     {"+ 7", true, true, false},      {",50", true, false, true},
+        {"12", true, true, false},     {" -12,34 ", true, false, true}, {"1,2,3", false, false, false},
+        {"-", true, false, false},     {",", true, false, false},       {"", false, false, false},
+        {"12a", false, false, false},  {"+ 7", true, true, false},      {",50", true, false, true},
         {"1,234", true, false, false},
     };
     for (const auto& c : cases) {
@@ -65,14 +62,12 @@ TEST(NumberTextTest, NumberTests)
     }
 }
 
-TEST(NumberTextTest, SumDigits)
-{
+TEST(NumberTextTest, SumDigits) {
     EXPECT_EQ(sumDigits("a1b2c39"), 15);
     EXPECT_EQ(sumDigits(""), 0);
 }
 
-TEST(NumberTextTest, FormatDecimalUsesTheCommaAndIsBounded)
-{
+TEST(NumberTextTest, FormatDecimalUsesTheCommaAndIsBounded) {
     EXPECT_EQ(formatDecimal(3.14159, 2), "3,14");
     EXPECT_EQ(formatDecimal(-0.5, 0), "-0");
     EXPECT_EQ(formatDecimal(2.0, 3), "2,000");
@@ -83,11 +78,12 @@ TEST(NumberTextTest, FormatDecimalUsesTheCommaAndIsBounded)
     EXPECT_EQ(formatDecimal(1.0, 400).size(), 255u);
 }
 
-TEST(NumberTextTest, GroupThousands)
-{
+TEST(NumberTextTest, GroupThousands) {
     const TextCase cases[] = {
-        {"12345,678", "12.345,678"}, {"12", "12"},         {"-98765,4", "-98.765,4"}, {"123", "123"},
-        {"1234", "1.234"},           {"1234567", "1.234.567"}, {"+1234", "+1.234"},  {"-12", "-12"},
+        {"12345,678", "12.345,678"}, {"12", "12"},
+        {"-98765,4", "-98.765,4"},   {"123", "123"},
+        {"1234", "1.234"},           {"1234567", "1.234.567"},
+        {"+1234", "+1.234"},         {"-12", "-12"},
         {"123,4567", "123,4567"},
     };
     for (const auto& c : cases) {
@@ -96,5 +92,5 @@ TEST(NumberTextTest, GroupThousands)
     EXPECT_THROW(groupThousands(""), std::out_of_range);
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

@@ -9,13 +9,12 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr size_t npos = std::string::npos;
-const std::string kAe = "\xC3\xA4";   // ä
-const std::string kOe = "\xC3\xB6";   // ö
-const std::string kUe = "\xC3\xBC";   // ü
+const std::string kAe = "\xC3\xA4";  // ä
+const std::string kOe = "\xC3\xB6";  // ö
+const std::string kUe = "\xC3\xBC";  // ü
 const std::string kEuro = "\xE2\x82\xAC";
 
-TEST(StringUtilTest, PrefixSuffixAndContainment)
-{
+TEST(StringUtilTest, PrefixSuffixAndContainment) {
     EXPECT_TRUE(startsWith("abc", ""));
     EXPECT_TRUE(startsWith("abc", "ab"));
     EXPECT_FALSE(startsWith("ab", "abc"));
@@ -27,8 +26,7 @@ TEST(StringUtilTest, PrefixSuffixAndContainment)
     EXPECT_EQ(findLast("abab", "x"), npos);
 }
 
-TEST(StringUtilTest, FindInPrefixLooksOnlyAtTheFirstCharacters)
-{
+TEST(StringUtilTest, FindInPrefixLooksOnlyAtTheFirstCharacters) {
     const std::string text = kAe + "bc" + kOe + "d";
     EXPECT_EQ(findInPrefix(text, "bc", 3), 2u);
     EXPECT_EQ(findInPrefix(text, kOe, 3), npos);
@@ -38,9 +36,8 @@ TEST(StringUtilTest, FindInPrefixLooksOnlyAtTheFirstCharacters)
     EXPECT_EQ(findInPrefix("", "b", 5), npos);
 }
 
-TEST(StringUtilTest, CharacterSetSearchesDecodeUtf8)
-{
-    const std::string text = "a" + kAe + "b" + kAe + "c"; // bytes: a ä(1) b(3) ä(4) c(6)
+TEST(StringUtilTest, CharacterSetSearchesDecodeUtf8) {
+    const std::string text = "a" + kAe + "b" + kAe + "c";  // bytes: a ä(1) b(3) ä(4) c(6)
     EXPECT_EQ(findFirstOf(text, kAe + "b"), 1u);
     EXPECT_EQ(findFirstOf(text, kAe, 2), 4u);
     EXPECT_EQ(findFirstOf(text, "x"), npos);
@@ -50,8 +47,7 @@ TEST(StringUtilTest, CharacterSetSearchesDecodeUtf8)
     EXPECT_EQ(findLastNotOf("aaa", "a"), npos);
 }
 
-TEST(StringUtilTest, CharacterSetSearchesOnOddInput)
-{
+TEST(StringUtilTest, CharacterSetSearchesOnOddInput) {
     const std::string badSet = "\xC3";
     EXPECT_EQ(findFirstOf("abc", badSet), npos);
     EXPECT_EQ(findFirstNotOf("abc", badSet), npos);
@@ -63,13 +59,15 @@ TEST(StringUtilTest, CharacterSetSearchesOnOddInput)
     EXPECT_EQ(findLastOf("abc", ""), 0u);
     EXPECT_EQ(findLastNotOf("ab" + kAe, ""), 2u);
     // An undecodable byte matches no set character.
-    EXPECT_EQ(findFirstOf("\x80" "a", "a"), 1u);
+    EXPECT_EQ(findFirstOf("\x80"
+                          "a",
+                          "a"),
+              1u);
     EXPECT_EQ(findFirstOf("a\x80", "\xEF\xBF\xBF"), npos);
     EXPECT_EQ(findLastNotOf("a\x80", "a"), npos);
 }
 
-TEST(StringUtilTest, EndsWithOccurrenceCountsNonOverlapping)
-{
+TEST(StringUtilTest, EndsWithOccurrenceCountsNonOverlapping) {
     EXPECT_FALSE(endsWithOccurrence("aaa", "aa"));
     EXPECT_TRUE(endsWithOccurrence("aaaa", "aa"));
     EXPECT_TRUE(endsWithOccurrence("xab", "ab"));
@@ -77,10 +75,9 @@ TEST(StringUtilTest, EndsWithOccurrenceCountsNonOverlapping)
     EXPECT_FALSE(endsWithOccurrence("abc", ""));
 }
 
-TEST(StringUtilTest, ByteOrderMarks)
-{
-    for (const char* text : {"\xEF\xBB\xBFx", "\xFE\xFF", "\xFF\xFE", "\xF7\x64\x4C", "+/v8", "+/v9", "+/v+", "+/v/",
-                             "\xDD\x73\x66\x73"}) {
+TEST(StringUtilTest, ByteOrderMarks) {
+    for (const char* text : {"\xEF\xBB\xBFx", "\xFE\xFF", "\xFF\xFE", "\xF7\x64\x4C", "+/v8", "+/v9", "+/v+",
+                             "+/v/", "\xDD\x73\x66\x73"}) {
         EXPECT_TRUE(hasByteOrderMark(text)) << text;
     }
     EXPECT_FALSE(hasByteOrderMark(nullptr));
@@ -89,8 +86,7 @@ TEST(StringUtilTest, ByteOrderMarks)
     EXPECT_FALSE(hasByteOrderMark("+/v"));
 }
 
-TEST(StringUtilTest, CharacterTests)
-{
+TEST(StringUtilTest, CharacterTests) {
     EXPECT_TRUE(isDigit('0'));
     EXPECT_FALSE(isDigit('a'));
     EXPECT_TRUE(isAsciiLetter('Z'));
@@ -102,8 +98,7 @@ TEST(StringUtilTest, CharacterTests)
     EXPECT_EQ(countChar("a.b.c", '.'), 2u);
 }
 
-TEST(StringUtilTest, CutsByCharacters)
-{
+TEST(StringUtilTest, CutsByCharacters) {
     const std::string text = kAe + kOe + kUe;
     EXPECT_EQ(left(text, 2), kAe + kOe);
     EXPECT_EQ(left(text, 9), text);
@@ -121,8 +116,7 @@ TEST(StringUtilTest, CutsByCharacters)
     EXPECT_EQ(rest, kOe);
 }
 
-TEST(StringUtilTest, TakesTokens)
-{
+TEST(StringUtilTest, TakesTokens) {
     std::string text = "a;b;c";
     EXPECT_EQ(takeToken(text, ';'), "a");
     EXPECT_EQ(text, "b;c");
@@ -139,8 +133,7 @@ TEST(StringUtilTest, TakesTokens)
     EXPECT_EQ(text, "");
 }
 
-TEST(StringUtilTest, Substrings)
-{
+TEST(StringUtilTest, Substrings) {
     EXPECT_EQ(substringBefore("a.b.c", "."), "a");
     EXPECT_EQ(substringBefore("abc", "."), "abc");
     EXPECT_EQ(substringFrom("a.b.c", "."), ".b.c");
@@ -163,16 +156,14 @@ TEST(StringUtilTest, Substrings)
     EXPECT_EQ(after, "kv");
 }
 
-TEST(StringUtilTest, SplitAnyOfKeepsEmptyPieces)
-{
+TEST(StringUtilTest, SplitAnyOfKeepsEmptyPieces) {
     EXPECT_THAT(splitAnyOf("a,,b,", ","), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(splitAnyOf("", ","), ElementsAre(""));
     EXPECT_THAT(splitAnyOf("a;b,c", ",;"), ElementsAre("a", "b", "c"));
     EXPECT_THAT(splitAnyOf("a" + kEuro + "b", kEuro), ElementsAre("a", "b"));
 }
 
-TEST(StringUtilTest, Joins)
-{
+TEST(StringUtilTest, Joins) {
     EXPECT_EQ(joinAlternatives({}), "{ leer! }");
     EXPECT_EQ(joinAlternatives({"a"}), "a");
     EXPECT_EQ(joinAlternatives({"a", "b"}), "a oder b");
@@ -181,8 +172,7 @@ TEST(StringUtilTest, Joins)
     EXPECT_EQ(joinWithSuffix({}, ";"), "");
 }
 
-TEST(StringUtilTest, EnsuresAndPads)
-{
+TEST(StringUtilTest, EnsuresAndPads) {
     EXPECT_EQ(ensurePrefix("abc", "ab"), "abc");
     EXPECT_EQ(ensurePrefix("c", "ab"), "abc");
     EXPECT_EQ(ensureSuffix("abc", "bc"), "abc");
@@ -192,10 +182,9 @@ TEST(StringUtilTest, EnsuresAndPads)
     EXPECT_EQ(padLeft("abcd", 3, '0'), "abcd");
 }
 
-TEST(StringUtilTest, ReverseKeepsCombiningMarksBehindTheirBase)
-{
-    const std::string circumflex = "\xCC\x82"; // U+0302
-    const std::string caron = "\xCC\x8C";      // U+030C
+TEST(StringUtilTest, ReverseKeepsCombiningMarksBehindTheirBase) {
+    const std::string circumflex = "\xCC\x82";  // U+0302
+    const std::string caron = "\xCC\x8C";       // U+030C
     EXPECT_EQ(reverse("abc"), "cba");
     EXPECT_EQ(reverse(kAe + "b"), "b" + kAe);
     EXPECT_EQ(reverse("aD" + circumflex), "D" + circumflex + "a");
@@ -203,8 +192,7 @@ TEST(StringUtilTest, ReverseKeepsCombiningMarksBehindTheirBase)
     EXPECT_EQ(reverse(circumflex + "a"), "a" + circumflex);
 }
 
-TEST(StringUtilTest, Trims)
-{
+TEST(StringUtilTest, Trims) {
     EXPECT_EQ(trim("  \t abc \r\n", WHITESPACE), "abc");
     EXPECT_EQ(trim(" \t\r\n ", WHITESPACE), "");
     EXPECT_EQ(trimRightCopy("   ", " "), "");
@@ -215,13 +203,16 @@ TEST(StringUtilTest, Trims)
     EXPECT_EQ(text, "a");
     // Bytes of 0x80 and more neither break the byte table nor count as whitespace, and a
     // malformed last character does not make the whole text vanish.
-    EXPECT_EQ(trim(" \xFF" "a\xFF ", WHITESPACE), "\xFF" "a\xFF");
+    EXPECT_EQ(trim(" \xFF"
+                   "a\xFF ",
+                   WHITESPACE),
+              "\xFF"
+              "a\xFF");
     EXPECT_EQ(trimRightCopy("Z\xFCrich \r\n", WHITESPACE), "Z\xFCrich");
     EXPECT_EQ(trim(" " + kAe + " ", WHITESPACE), kAe);
 }
 
-TEST(StringUtilTest, ReplaceAllResumesBehindTheReplacement)
-{
+TEST(StringUtilTest, ReplaceAllResumesBehindTheReplacement) {
     EXPECT_EQ(replaceAll("a.b.c", ".", ","), "a,b,c");
     EXPECT_EQ(replaceAll("aa", "a", "aa"), "aaaa");
     EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
@@ -229,8 +220,7 @@ TEST(StringUtilTest, ReplaceAllResumesBehindTheReplacement)
     EXPECT_EQ(replaceAll("aaa", "aa", "b"), "ba");
 }
 
-TEST(StringUtilTest, Removes)
-{
+TEST(StringUtilTest, Removes) {
     EXPECT_EQ(removeAll("aabb", "ab"), "");
     EXPECT_EQ(removeAll("xaabbyab", "ab"), "xy");
     EXPECT_EQ(removeAll("abc", ""), "abc");
@@ -242,23 +232,22 @@ TEST(StringUtilTest, Removes)
     EXPECT_EQ(text, "abc");
 }
 
-TEST(StringUtilTest, KeepsCharacterClasses)
-{
-    const std::string text = "A1-" + kAe + "\xC3\x9F" + kEuro + "z"; // A 1 - ä ß € z
+TEST(StringUtilTest, KeepsCharacterClasses) {
+    const std::string text = "A1-" + kAe + "\xC3\x9F" + kEuro + "z";  // A 1 - ä ß € z
     EXPECT_EQ(keepDigits(text), "1");
     EXPECT_EQ(keepLettersAndDigits(text), "A1z");
-    EXPECT_EQ(keepGermanLettersAndDigits(text), "A1" + kAe + "\xC3\x9F" "z");
+    EXPECT_EQ(keepGermanLettersAndDigits(text), "A1" + kAe +
+                                                    "\xC3\x9F"
+                                                    "z");
 }
 
-TEST(StringUtilTest, UrlEscape)
-{
+TEST(StringUtilTest, UrlEscape) {
     EXPECT_EQ(urlEscape("a b/" + kAe), "a%20b%2F%C3%A4");
     EXPECT_EQ(urlEscape("$&+,/:;=?@ #%"), "%24%26%2B%2C%2F%3A%3B%3D%3F%40%20%23%25");
     EXPECT_EQ(urlEscape("a\tb~\x7F"), "a%09b~\x7F");
 }
 
-TEST(StringUtilTest, FormatTextIsBounded)
-{
+TEST(StringUtilTest, FormatTextIsBounded) {
     EXPECT_EQ(formatText(20, "%s-%d", "ab", 42), "ab-42");
     EXPECT_EQ(formatText(3, "%s", "abcdef"), "abc");
     EXPECT_EQ(formatText(0, "%d", 5), "");
@@ -267,10 +256,9 @@ TEST(StringUtilTest, FormatTextIsBounded)
     EXPECT_EQ(formatText(10, "%s", "%s%n"), "%s%n");
 }
 
-TEST(StringUtilTest, LocaleDecimalPointOfTheClassicLocale)
-{
+TEST(StringUtilTest, LocaleDecimalPointOfTheClassicLocale) {
     EXPECT_EQ(localeDecimalPoint(), ".");
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

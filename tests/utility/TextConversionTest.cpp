@@ -12,8 +12,7 @@
 namespace xarc::util {
 namespace {
 
-TEST(TextConversionTest, IntegersToText)
-{
+TEST(TextConversionTest, IntegersToText) {
     EXPECT_EQ(toString(-5), "-5");
     EXPECT_EQ(toString(static_cast<short>(-32768)), "-32768");
     EXPECT_EQ(toString(static_cast<unsigned short>(65535)), "65535");
@@ -24,8 +23,7 @@ TEST(TextConversionTest, IntegersToText)
     EXPECT_EQ(toString(12345678901234ULL), "12345678901234");
 }
 
-TEST(TextConversionTest, OtherValuesToText)
-{
+TEST(TextConversionTest, OtherValuesToText) {
     EXPECT_EQ(toString(true), "true");
     EXPECT_EQ(toString(false), "false");
     EXPECT_EQ(toString(2.5f), "2,5");
@@ -37,8 +35,7 @@ TEST(TextConversionTest, OtherValuesToText)
     EXPECT_EQ(toString(reinterpret_cast<const void*>(0xABCDEF12ul)), "00000000ABCDEF12");
 }
 
-TEST(TextConversionTest, HexHasTwoDigitsPerByte)
-{
+TEST(TextConversionTest, HexHasTwoDigitsPerByte) {
     EXPECT_EQ(toHex(static_cast<unsigned char>(0x0A), true), "0A");
     EXPECT_EQ(toHex(static_cast<unsigned short>(0x00AB), false), "00ab");
     EXPECT_EQ(toHex(0xBEEFu, true), "0000BEEF");
@@ -46,8 +43,7 @@ TEST(TextConversionTest, HexHasTwoDigitsPerByte)
     EXPECT_EQ(toHex(0xFFFFFFFFFFFFFFFFull, true), "FFFFFFFFFFFFFFFF");
 }
 
-TEST(TextConversionTest, StrictFloatingPointReading)
-{
+TEST(TextConversionTest, StrictFloatingPointReading) {
     double d = 0;
     EXPECT_DOUBLE_EQ(fromString("1.5e2", d), 150.0);
     EXPECT_DOUBLE_EQ(d, 150.0);
@@ -59,8 +55,7 @@ TEST(TextConversionTest, StrictFloatingPointReading)
     EXPECT_THROW(fromString("1e40", f), boost::bad_lexical_cast);
 }
 
-TEST(TextConversionTest, ParseBool)
-{
+TEST(TextConversionTest, ParseBool) {
     for (const char* yes : {"true", "YES", "JA", "Ok", "1"}) {
         EXPECT_TRUE(parseBool(yes)) << yes;
     }
@@ -72,8 +67,7 @@ TEST(TextConversionTest, ParseBool)
     }
 }
 
-TEST(TextConversionTest, ParseDoubleReadsTheCommaAndThePoint)
-{
+TEST(TextConversionTest, ParseDoubleReadsTheCommaAndThePoint) {
     const struct {
         const char* text;
         double value;
@@ -87,8 +81,7 @@ TEST(TextConversionTest, ParseDoubleReadsTheCommaAndThePoint)
     }
 }
 
-TEST(TextConversionTest, WrappersReturnTheDefault)
-{
+TEST(TextConversionTest, WrappersReturnTheDefault) {
     EXPECT_TRUE(toBool("vielleicht", true));
     EXPECT_FALSE(toBool("nein", true));
     EXPECT_DOUBLE_EQ(toDouble(" -1,5 ", 0), -1.5);
@@ -99,18 +92,18 @@ TEST(TextConversionTest, WrappersReturnTheDefault)
     EXPECT_FLOAT_EQ(toFloat("x", 7), 7.0f);
 }
 
-TEST(TextConversionTest, IntegerWrappersTakeTheTextUnchanged)
-{
+TEST(TextConversionTest, IntegerWrappersTakeTheTextUnchanged) {
     const struct {
         const char* text;
         int value;
-    } cases[] = {{"42", 42}, {"+42", 42}, {"-42", -42}, {" 42", 7}, {"4,2", 7}, {"", 7}, {"2147483648", 7},
-                 {"-2147483648", std::numeric_limits<int>::min()}};
+    } cases[] = {
+        {"42", 42}, {"+42", 42}, {"-42", -42},      {" 42", 7},
+        {"4,2", 7}, {"", 7},     {"2147483648", 7}, {"-2147483648", std::numeric_limits<int>::min()}};
     for (const auto& c : cases) {
         EXPECT_EQ(toInt(c.text, 7), c.value) << c.text;
         EXPECT_EQ(toLong(c.text, 7), c.value) << c.text;
     }
-    EXPECT_EQ(toLong("4294967296", 7), 7); // 32-bit range on every platform
+    EXPECT_EQ(toLong("4294967296", 7), 7);  // 32-bit range on every platform
     EXPECT_EQ(toUInt("4294967295", 7), 4294967295u);
     EXPECT_EQ(toUInt("4294967296", 7), 7u);
     EXPECT_EQ(toUInt("-1", 7), 4294967295u);
@@ -120,8 +113,7 @@ TEST(TextConversionTest, IntegerWrappersTakeTheTextUnchanged)
     EXPECT_EQ(toUInt64("x", 7), 7u);
 }
 
-TEST(TextConversionTest, LenientConversions)
-{
+TEST(TextConversionTest, LenientConversions) {
     EXPECT_TRUE(isTrueText("OK"));
     EXPECT_TRUE(isTrueText("Ja"));
     EXPECT_TRUE(isTrueText("1"));
@@ -132,7 +124,7 @@ TEST(TextConversionTest, LenientConversions)
     EXPECT_DOUBLE_EQ(toDoubleOrZero("abc"), 0.0);
     EXPECT_DOUBLE_EQ(toDoubleOrZero(" -1,25 "), -1.25);
     EXPECT_DOUBLE_EQ(toDoubleOrZero(",5"), 0.5);
-    EXPECT_DOUBLE_EQ(toDoubleOrZero("1.5"), 0.0); // the point is no decimal separator here
+    EXPECT_DOUBLE_EQ(toDoubleOrZero("1.5"), 0.0);  // the point is no decimal separator here
     EXPECT_FLOAT_EQ(toFloatOrZero("2,5"), 2.5f);
     EXPECT_EQ(toFloatOrZero("1" + std::string(50, '0')), std::numeric_limits<float>::infinity());
     EXPECT_EQ(toFloatOrZero("-1" + std::string(50, '0')), -std::numeric_limits<float>::infinity());
@@ -140,7 +132,12 @@ TEST(TextConversionTest, LenientConversions)
     const struct {
         std::string text;
         int64_t value;
-    } cases[] = {{"12,99", 12}, {"-7,9", -7}, {" +15 ", 15}, {",5", 0}, {"abc", 0}, {"", 0},
+    } cases[] = {{"12,99", 12},
+                 {"-7,9", -7},
+                 {" +15 ", 15},
+                 {",5", 0},
+                 {"abc", 0},
+                 {"", 0},
                  {"99999999999999999999", std::numeric_limits<int64_t>::max()},
                  {"-99999999999999999999,5", std::numeric_limits<int64_t>::min()}};
     for (const auto& c : cases) {
@@ -157,15 +154,16 @@ protected:
         std::string do_grouping() const override { return "\3"; }
     };
 
-    void SetUp() override { previous_ = std::locale::global(std::locale(std::locale::classic(), new GermanPunct)); }
+    void SetUp() override {
+        previous_ = std::locale::global(std::locale(std::locale::classic(), new GermanPunct));
+    }
     void TearDown() override { std::locale::global(previous_); }
 
 private:
     std::locale previous_;
 };
 
-TEST_F(GermanGlobalLocaleTest, TextsDoNotDependOnTheGlobalLocale)
-{
+TEST_F(GermanGlobalLocaleTest, TextsDoNotDependOnTheGlobalLocale) {
     EXPECT_EQ(toString(1234567), "1234567");
     EXPECT_EQ(toString(2.5), "2,5");
     EXPECT_EQ(toString(1234.0f), "1234");
@@ -174,12 +172,11 @@ TEST_F(GermanGlobalLocaleTest, TextsDoNotDependOnTheGlobalLocale)
     EXPECT_EQ(toInt("1234", 0), 1234);
 }
 
-TEST_F(GermanGlobalLocaleTest, LenientReadingUsesTheGlobalDecimalPoint)
-{
+TEST_F(GermanGlobalLocaleTest, LenientReadingUsesTheGlobalDecimalPoint) {
     EXPECT_EQ(localeDecimalPoint(), ",");
     EXPECT_DOUBLE_EQ(toDoubleOrZero("-1,25"), -1.25);
     EXPECT_EQ(toInt64OrZero("12,99"), 12);
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

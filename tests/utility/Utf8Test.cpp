@@ -13,19 +13,18 @@ struct DecodeCase {
     size_t next;
 };
 
-TEST(Utf8Test, DecodesOneCharacterAndAdvances)
-{
+TEST(Utf8Test, DecodesOneCharacterAndAdvances) {
     const DecodeCase cases[] = {
         {"A", 'A', 1},
-        {"\xC3\xA4", 0x00E4, 2},        // ä
-        {"\xE2\x82\xAC", 0x20AC, 3},    // €
-        {"\xEF\xBF\xBF", 0xFFFF, 3},    // U+FFFF itself
-        {"\x80", kNoChar, 1},           // continuation byte in lead position
-        {"\xF0\x9F\x98\x80", kNoChar, 1}, // four-byte sequence
-        {"\xC3", kNoChar, 1},           // cut by the end
-        {"\xE2\x82", kNoChar, 1},       // cut by the end
-        {"\xC3\x41", kNoChar, 1},       // continuation missing
-        {"\xC0\x80", 0x0000, 2},        // overlong forms are not rejected
+        {"\xC3\xA4", 0x00E4, 2},           // ä
+        {"\xE2\x82\xAC", 0x20AC, 3},       // €
+        {"\xEF\xBF\xBF", 0xFFFF, 3},       // U+FFFF itself
+        {"\x80", kNoChar, 1},              // continuation byte in lead position
+        {"\xF0\x9F\x98\x80", kNoChar, 1},  // four-byte sequence
+        {"\xC3", kNoChar, 1},              // cut by the end
+        {"\xE2\x82", kNoChar, 1},          // cut by the end
+        {"\xC3\x41", kNoChar, 1},          // continuation missing
+        {"\xC0\x80", 0x0000, 2},           // overlong forms are not rejected
     };
     for (const auto& c : cases) {
         size_t position = 0;
@@ -34,8 +33,7 @@ TEST(Utf8Test, DecodesOneCharacterAndAdvances)
     }
 }
 
-TEST(Utf8Test, DecodingAtTheEndGivesNoCharAndNpos)
-{
+TEST(Utf8Test, DecodingAtTheEndGivesNoCharAndNpos) {
     size_t position = 3;
     EXPECT_EQ(decodeUtf8Char(position, "abc"), kNoChar);
     EXPECT_EQ(position, npos);
@@ -43,8 +41,7 @@ TEST(Utf8Test, DecodingAtTheEndGivesNoCharAndNpos)
     EXPECT_EQ(position, npos);
 }
 
-TEST(Utf8Test, EncodeRoundTripsEveryBmpValue)
-{
+TEST(Utf8Test, EncodeRoundTripsEveryBmpValue) {
     for (uint32_t value = 0; value <= 0xFFFF; ++value) {
         std::string text;
         encodeUtf8Char(text, static_cast<uint16_t>(value));
@@ -55,9 +52,8 @@ TEST(Utf8Test, EncodeRoundTripsEveryBmpValue)
     }
 }
 
-TEST(Utf8Test, StepsForwardAndBackByCharacter)
-{
-    const std::string text = "a\xC3\xA4\xE2\x82\xAC"; // a ä €
+TEST(Utf8Test, StepsForwardAndBackByCharacter) {
+    const std::string text = "a\xC3\xA4\xE2\x82\xAC";  // a ä €
     EXPECT_EQ(nextCharPos(0, text), 1u);
     EXPECT_EQ(nextCharPos(1, text), 3u);
     EXPECT_EQ(nextCharPos(3, text), 6u);
@@ -69,16 +65,16 @@ TEST(Utf8Test, StepsForwardAndBackByCharacter)
     EXPECT_EQ(prevCharPos(npos, ""), npos);
 }
 
-TEST(Utf8Test, CountsCharactersOrFallsBackToBytes)
-{
+TEST(Utf8Test, CountsCharactersOrFallsBackToBytes) {
     EXPECT_EQ(charCount(""), 0u);
-    EXPECT_EQ(charCount("\xC3\xA4\xC3\xB6\xC3\xBC"), 3u); // äöü
-    EXPECT_EQ(charCount("ab\x80" "cd"), 5u);
-    EXPECT_EQ(charCount("a\xEF\xBF\xBF"), 4u); // the encoded U+FFFF counts as malformed
+    EXPECT_EQ(charCount("\xC3\xA4\xC3\xB6\xC3\xBC"), 3u);  // äöü
+    EXPECT_EQ(charCount("ab\x80"
+                        "cd"),
+              5u);
+    EXPECT_EQ(charCount("a\xEF\xBF\xBF"), 4u);  // the encoded U+FFFF counts as malformed
 }
 
-TEST(Utf8Test, ValidityReportsTheBreakingByte)
-{
+TEST(Utf8Test, ValidityReportsTheBreakingByte) {
     struct Case {
         std::string text;
         bool valid;
@@ -90,7 +86,7 @@ TEST(Utf8Test, ValidityReportsTheBreakingByte)
         {"ab\x80", false, 2},
         {"a\xF0\x9F\x98\x80", false, 1},
         {"a\xC3", false, 1},
-        {"a\xE2\x82", false, 2}, // cut by the end: its last byte
+        {"a\xE2\x82", false, 2},  // cut by the end: its last byte
         {"a\xE2\x41\x82", false, 2},
     };
     for (const auto& c : cases) {
@@ -102,5 +98,5 @@ TEST(Utf8Test, ValidityReportsTheBreakingByte)
     }
 }
 
-} // namespace
-} // namespace xarc::util
+}  // namespace
+}  // namespace xarc::util

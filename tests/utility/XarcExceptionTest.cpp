@@ -5,8 +5,7 @@
 namespace xarc::exception {
 namespace {
 
-TEST(XarcExceptionTest, CarriesCodeAndMessage)
-{
+TEST(XarcExceptionTest, CarriesCodeAndMessage) {
     const XarcException fromText(std::string("x"));
     EXPECT_EQ(fromText.getCode(), 610001001);
     EXPECT_STREQ(fromText.what(), "x");
@@ -18,15 +17,13 @@ TEST(XarcExceptionTest, CarriesCodeAndMessage)
     EXPECT_STREQ(withCode.what(), "z");
 }
 
-TEST(XarcExceptionTest, NullMessageIsEmpty)
-{
+TEST(XarcExceptionTest, NullMessageIsEmpty) {
     EXPECT_STREQ(XarcException(610001014, nullptr).what(), "");
     EXPECT_EQ(XarcException(610001014, nullptr).getCode(), 610001014);
     EXPECT_STREQ(XarcException(static_cast<const char*>(nullptr)).what(), "");
 }
 
-TEST(XarcExceptionTest, CopiesKeepBothFields)
-{
+TEST(XarcExceptionTest, CopiesKeepBothFields) {
     const XarcException original(610001014, "Verzeichnis fehlt");
     const XarcException copy(original);
     EXPECT_EQ(copy.getCode(), 610001014);
@@ -38,8 +35,7 @@ TEST(XarcExceptionTest, CopiesKeepBothFields)
     EXPECT_EQ(assigned.getMessage(), "Verzeichnis fehlt");
 }
 
-TEST(XarcExceptionTest, IsCaughtAsStdException)
-{
+TEST(XarcExceptionTest, IsCaughtAsStdException) {
     try {
         throw XarcException(610001053, "Attribute nicht lesbar");
     } catch (const std::exception& e) {
@@ -47,5 +43,5 @@ TEST(XarcExceptionTest, IsCaughtAsStdException)
     }
 }
 
-} // namespace
-} // namespace xarc::exception
+}  // namespace
+}  // namespace xarc::exception
