@@ -175,7 +175,10 @@ def display(y, m, d, order, zeros_optional, separator):
 
 
 def write_presentation(out, rng):
-    out.write("# internal (dd.MM.yyyy)\torder\tzeros optional\tpartially known\tdisplay (separator /)\n")
+    # Dates are always written with two-digit day and month; with optional
+    # zeros the display form is also read without them.
+    out.write("# internal (dd.MM.yyyy)\torder\tzeros optional\tpartially known\tdisplay written\t"
+              "display read (separator /)\n")
     dates = [(2021, 1, 2), (2021, 12, 31), (2020, 2, 29), (1400, 1, 1), (9999, 12, 31), (2000, 10, 5)]
     for _ in range(30):
         t = random_datetime(rng)
@@ -186,8 +189,10 @@ def write_presentation(out, rng):
             for known, items in ((0, dates), (1, partial)):
                 for y, m, d in items:
                     internal = f"{d:02d}.{m:02d}.{y:04d}"
-                    shown = display(y, m, d, order, zeros_optional, "/")
-                    out.write(f"{internal}\t{order}\t{'j' if zeros_optional else 'n'}\t{known}\t{shown}\n")
+                    written = display(y, m, d, order, False, "/")
+                    read = display(y, m, d, order, zeros_optional, "/")
+                    flag = "j" if zeros_optional else "n"
+                    out.write(f"{internal}\t{order}\t{flag}\t{known}\t{written}\t{read}\n")
 
 
 def main():
