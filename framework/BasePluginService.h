@@ -26,4 +26,4 @@ private:
     plugin2::iface::IHostObject* hostObjekt_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

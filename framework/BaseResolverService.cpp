@@ -12,18 +12,19 @@ bool copyName(const char* name, std::string& out) {
     return true;
 }
 
-} // namespace
+}  // namespace
+
+BaseResolverService::BaseResolverService(plugin2::iface::IHostObject* hostObjekt, const char* entrySchemaName,
+                                         const char* secondSchemaName, const char* version)
+    : BasePluginService(hostObjekt),
+      entrySchemaName_(entrySchemaName),
+      secondSchemaName_(secondSchemaName),
+      version_(version) {}
 
 BaseResolverService::BaseResolverService(plugin2::iface::IHostObject* hostObjekt,
-                                         const char* entrySchemaName, const char* secondSchemaName,
-                                         const char* version)
-    : BasePluginService(hostObjekt), entrySchemaName_(entrySchemaName),
-      secondSchemaName_(secondSchemaName), version_(version) {}
-
-BaseResolverService::BaseResolverService(plugin2::iface::IHostObject* hostObjekt,
-                                         const SchemaProviderEntry* providers,
-                                         std::size_t providerCount)
-    : BasePluginService(hostObjekt), providers_(providers),
+                                         const SchemaProviderEntry* providers, std::size_t providerCount)
+    : BasePluginService(hostObjekt),
+      providers_(providers),
       providerCount_(providers != nullptr ? providerCount : 0) {}
 
 void BaseResolverService::registerSchemas(const void* const* data, const char* const* names,
@@ -42,8 +43,7 @@ bool BaseResolverService::getSecondSchemaName(std::string& out) {
     return copyName(secondSchemaName_, out);
 }
 
-bool BaseResolverService::resolveSchema(std::string name, const void** data,
-                                        std::size_t* uncompressedSize,
+bool BaseResolverService::resolveSchema(std::string name, const void** data, std::size_t* uncompressedSize,
                                         std::size_t* compressedSize) {
     *uncompressedSize = 0;
     for (std::size_t i = 0; i < providerCount_; ++i) {
@@ -70,4 +70,4 @@ std::string BaseResolverService::emptyTextSlot5() {
     return std::string();
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

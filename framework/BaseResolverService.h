@@ -37,8 +37,7 @@ public:
     // Four parallel arrays, read up to the first null data pointer; a name
     // already present keeps its first entry.
     void registerSchemas(const void* const* data, const char* const* names,
-                         const std::uint32_t* compressedSizes,
-                         const std::uint32_t* uncompressedSizes);
+                         const std::uint32_t* compressedSizes, const std::uint32_t* uncompressedSizes);
 
     bool getEntrySchemaName(std::string& out) override;
     bool getSecondSchemaName(std::string& out) override;
@@ -57,4 +56,4 @@ private:
     const char* version_ = nullptr;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -29,8 +29,8 @@ struct ErgebnisEintrag {
     ErgebnisEintrag(std::string nutzdatenticket, std::string feldidentifikator,
                     std::string mehrfachzeilenindex, std::string lfdNrVordruck,
                     std::string vordruckZeilennummer, std::string semantischerIndex,
-                    std::string untersachbereich, std::string privateKennnummer,
-                    std::string regelName, std::string fachlicheId, std::string text)
+                    std::string untersachbereich, std::string privateKennnummer, std::string regelName,
+                    std::string fachlicheId, std::string text)
         : nutzdatenticket(std::move(nutzdatenticket)),
           feldidentifikator(std::move(feldidentifikator)),
           mehrfachzeilenindex(std::move(mehrfachzeilenindex)),
@@ -38,13 +38,15 @@ struct ErgebnisEintrag {
           vordruckZeilennummer(std::move(vordruckZeilennummer)),
           semantischerIndex(std::move(semantischerIndex)),
           untersachbereich(std::move(untersachbereich)),
-          privateKennnummer(std::move(privateKennnummer)), regelName(std::move(regelName)),
-          fachlicheId(std::move(fachlicheId)), text(std::move(text)) {}
+          privateKennnummer(std::move(privateKennnummer)),
+          regelName(std::move(regelName)),
+          fachlicheId(std::move(fachlicheId)),
+          text(std::move(text)) {}
     ErgebnisEintrag(std::string nutzdatenticket, std::string feldidentifikator,
                     std::string mehrfachzeilenindex, std::string lfdNrVordruck,
                     std::string vordruckZeilennummer, SemantischeIndizes semantischeIndizes,
-                    std::string untersachbereich, std::string privateKennnummer,
-                    std::string regelName, std::string fachlicheId, std::string text)
+                    std::string untersachbereich, std::string privateKennnummer, std::string regelName,
+                    std::string fachlicheId, std::string text)
         : nutzdatenticket(std::move(nutzdatenticket)),
           feldidentifikator(std::move(feldidentifikator)),
           mehrfachzeilenindex(std::move(mehrfachzeilenindex)),
@@ -52,8 +54,10 @@ struct ErgebnisEintrag {
           vordruckZeilennummer(std::move(vordruckZeilennummer)),
           semantischeIndizes(std::move(semantischeIndizes)),
           untersachbereich(std::move(untersachbereich)),
-          privateKennnummer(std::move(privateKennnummer)), regelName(std::move(regelName)),
-          fachlicheId(std::move(fachlicheId)), text(std::move(text)) {}
+          privateKennnummer(std::move(privateKennnummer)),
+          regelName(std::move(regelName)),
+          fachlicheId(std::move(fachlicheId)),
+          text(std::move(text)) {}
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -17,4 +17,4 @@ FunctionTrace::~FunctionTrace() {
     }
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -20,4 +20,4 @@ private:
     const char* name_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

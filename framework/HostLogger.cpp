@@ -9,7 +9,7 @@ public:
     void log(int, const std::string&) override {}
 };
 
-} // namespace
+}  // namespace
 
 plugin2::iface::ILoggerObject* hostLoggerFrom(plugin2::iface::LoggerFactory factory) {
     static SilentLogger silent;
@@ -24,4 +24,4 @@ plugin2::iface::ILoggerObject* getHostLogger() {
     return hostLoggerFrom(factory);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -16,7 +16,7 @@ constexpr int Debug = 1;
 constexpr int Info = 2;
 constexpr int Warning = 3;
 constexpr int Error = 4;
-} // namespace LogLevel
+}  // namespace LogLevel
 
 // The host logger. The host's logger factory is looked up once per process;
 // without a factory, or when it gives no logger, a silent logger answers,
@@ -28,9 +28,15 @@ plugin2::iface::ILoggerObject* getHostLogger();
 plugin2::iface::ILoggerObject* hostLoggerFrom(plugin2::iface::LoggerFactory factory);
 
 namespace detail {
-inline void appendLogPart(std::string& out, const std::string& part) { out += part; }
-inline void appendLogPart(std::string& out, const char* part) { out += part != nullptr ? part : ""; }
-inline void appendLogPart(std::string& out, char part) { out += part; }
+inline void appendLogPart(std::string& out, const std::string& part) {
+    out += part;
+}
+inline void appendLogPart(std::string& out, const char* part) {
+    out += part != nullptr ? part : "";
+}
+inline void appendLogPart(std::string& out, char part) {
+    out += part;
+}
 // Everything else goes through a stream in the classic locale: numbers
 // without grouping and with "." as decimal point.
 template <class Part>
@@ -41,7 +47,7 @@ void appendLogPart(std::string& out, const Part& part) {
     stream << part;
     out += stream.str();
 }
-} // namespace detail
+}  // namespace detail
 
 // Joins the parts of one log line.
 template <class... Parts>
@@ -57,4 +63,4 @@ void logHost(int level, const Parts&... parts) {
     getHostLogger()->log(level, composeLogText(parts...));
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

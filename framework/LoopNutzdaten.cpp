@@ -21,10 +21,9 @@ std::unique_ptr<plugin2::iface::IProgressObject> createProgress(ProcessingContex
         factory(context != nullptr ? context->getHostObjekt() : nullptr));
 }
 
-} // namespace
+}  // namespace
 
-LoopNutzdaten::LoopNutzdaten(std::unique_ptr<NutzdatenProcessingSteps>&& inner)
-    : inner_(std::move(inner)) {
+LoopNutzdaten::LoopNutzdaten(std::unique_ptr<NutzdatenProcessingSteps>&& inner) : inner_(std::move(inner)) {
     if (inner_ == nullptr) {
         inner_ = std::make_unique<NutzdatenProcessingSteps>(std::string());
     }
@@ -32,11 +31,9 @@ LoopNutzdaten::LoopNutzdaten(std::unique_ptr<NutzdatenProcessingSteps>&& inner)
 
 int LoopNutzdaten::execute(plugin2::iface::IVorgang* vorgang, ProcessingContext* context,
                            VerarbeitungsErgebnis* ergebnis) {
-    auto* liste = vorgang != nullptr ? dynamic_cast<ZUVNutzdatenListe*>(vorgang->getNutzdaten())
-                                     : nullptr;
+    auto* liste = vorgang != nullptr ? dynamic_cast<ZUVNutzdatenListe*>(vorgang->getNutzdaten()) : nullptr;
     if (liste == nullptr) {
-        logHost(LogLevel::Error,
-                "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
+        logHost(LogLevel::Error, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
         return ResultCode::NutzdatenInconsistent;
     }
     plugin2::iface::IControlData* controlData = vorgang->getControlData();
@@ -63,4 +60,4 @@ unsigned LoopNutzdaten::countStepsOfType(const std::string& typeName) {
     return inner_->countStepsOfType(typeName) + countIfTypeName(typeid(*this), typeName);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

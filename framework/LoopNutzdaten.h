@@ -23,4 +23,4 @@ private:
     std::unique_ptr<NutzdatenProcessingSteps> inner_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

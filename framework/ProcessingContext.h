@@ -10,8 +10,7 @@ namespace xarc::zuv2 {
 // nothing.
 class ProcessingContext {
 public:
-    ProcessingContext(plugin2::iface::IHostObject* hostObjekt,
-                      plugin2::iface::IIdNrChecker* idNrChecker,
+    ProcessingContext(plugin2::iface::IHostObject* hostObjekt, plugin2::iface::IIdNrChecker* idNrChecker,
                       plugin2::iface::IFehlertexte* fehlertexte)
         : hostObjekt_(hostObjekt), idNrChecker_(idNrChecker), fehlertexte_(fehlertexte) {}
 
@@ -25,4 +24,4 @@ private:
     plugin2::iface::IFehlertexte* fehlertexte_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -25,4 +25,4 @@ void ProcessingInfoService::setProperty(const std::string& key, const std::strin
     properties_.emplace(key, value);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -22,4 +22,4 @@ private:
     std::map<std::string, std::string> properties_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

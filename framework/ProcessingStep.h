@@ -36,4 +36,4 @@ inline unsigned countIfTypeName(const std::type_info& type, const std::string& t
     return typeName == type.name() ? 1u : 0u;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -22,7 +22,7 @@ int runChain(const std::string& name, const Steps& steps, Args... args) {
     return code;
 }
 
-} // namespace
+}  // namespace
 
 ProcessingSteps::ProcessingSteps(const std::string& name) : name_(name) {}
 
@@ -38,4 +38,4 @@ int NutzdatenProcessingSteps::execute(plugin2::iface::IControlData* controlData,
     return runChain(name_, steps_, controlData, block, context, ergebnis);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

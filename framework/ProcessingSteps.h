@@ -51,11 +51,11 @@ class NutzdatenProcessingSteps : public Composite<INutzdatenProcessingStep> {
 public:
     explicit NutzdatenProcessingSteps(const std::string& name);
 
-    int execute(plugin2::iface::IControlData* controlData, ZUVDaten* block,
-                ProcessingContext* context, VerarbeitungsErgebnis* ergebnis) override;
+    int execute(plugin2::iface::IControlData* controlData, ZUVDaten* block, ProcessingContext* context,
+                VerarbeitungsErgebnis* ergebnis) override;
 
 private:
     std::string name_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

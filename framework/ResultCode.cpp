@@ -9,16 +9,15 @@ bool isContinuable(int code) {
 
 int combineResultCodes(int codeSoFar, int next) {
     switch (codeSoFar) {
-    case ResultCode::NoError:
-        return next;
-    case ResultCode::ContinuableWeak:
-        return next != ResultCode::NoError ? next : codeSoFar;
-    case ResultCode::CheckErrorsRecorded:
-        return next != ResultCode::NoError && next != ResultCode::ContinuableWeak ? next
-                                                                                  : codeSoFar;
-    default:
-        return codeSoFar;
+        case ResultCode::NoError:
+            return next;
+        case ResultCode::ContinuableWeak:
+            return next != ResultCode::NoError ? next : codeSoFar;
+        case ResultCode::CheckErrorsRecorded:
+            return next != ResultCode::NoError && next != ResultCode::ContinuableWeak ? next : codeSoFar;
+        default:
+            return codeSoFar;
     }
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

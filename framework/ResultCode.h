@@ -22,7 +22,7 @@ constexpr int ReadFailed = 610301006;
 constexpr int TooManyNutzdaten = 610301109;
 constexpr int SammeldatenNotAllowed = 610301110;
 constexpr int PdfNotWritable = 610501004;
-} // namespace ResultCode
+}  // namespace ResultCode
 
 // True for the codes after which processing goes on.
 bool isContinuable(int code);
@@ -31,4 +31,4 @@ bool isContinuable(int code);
 // to a stronger one, and a code that ends the run stays.
 int combineResultCodes(int codeSoFar, int next);
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

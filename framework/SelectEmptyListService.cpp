@@ -11,4 +11,4 @@ int SelectEmptyListService::getSelectList(const std::string&, Eintraege&) {
     return ResultCode::SelectListNotAvailable;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

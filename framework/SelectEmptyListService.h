@@ -14,4 +14,4 @@ public:
     int getSelectList(const std::string& listName, Eintraege& eintraege) override;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

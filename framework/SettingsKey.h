@@ -10,6 +10,6 @@ constexpr const char* BenannteSemantischeIndizes = "zuv.ergebnis.benannteSemanti
 constexpr const char* Druckvorlage = "zuv.druck.vorlage";
 // Debug and trace output of the rules runtime.
 constexpr const char* RegelDebugAusgabe = "zuv.regeln.debugAusgabe";
-} // namespace SettingsKey
+}  // namespace SettingsKey
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

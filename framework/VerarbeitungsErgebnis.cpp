@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/HostLogger.h"
+#include "utility/TextConversion.h"
 
 namespace xarc::zuv2 {
 
@@ -15,7 +16,7 @@ const ErgebnisEintrag& eintragAt(const std::vector<ErgebnisEintrag>& eintraege, 
     return eintraege[i];
 }
 
-} // namespace
+}  // namespace
 
 void VerarbeitungsErgebnis::addFehler(const ErgebnisEintrag& eintrag) {
     fehler_.push_back(eintrag);
@@ -29,7 +30,7 @@ void VerarbeitungsErgebnis::addFehlerMitText(const std::string& nutzdatenticket,
                                              const std::string& text) {
     ErgebnisEintrag eintrag;
     eintrag.nutzdatenticket = nutzdatenticket;
-    eintrag.fachlicheId = std::to_string(fehlerId);
+    eintrag.fachlicheId = util::toString(fehlerId);
     eintrag.text = text;
     fehler_.push_back(std::move(eintrag));
 }
@@ -40,8 +41,7 @@ void VerarbeitungsErgebnis::addFehlerMitId(const std::string& nutzdatenticket, i
     if (context != nullptr && context->getFehlertexte() != nullptr) {
         text = context->getFehlertexte()->getFehlertext(fehlerId);
     } else {
-        logHost(LogLevel::Error, "Zur Fehler-ID ", fehlerId,
-                " liegt keine Quelle fuer Fehlertexte vor");
+        logHost(LogLevel::Error, "Zur Fehler-ID ", fehlerId, " liegt keine Quelle fuer Fehlertexte vor");
     }
     addFehlerMitText(nutzdatenticket, fehlerId, text);
 }
@@ -54,4 +54,4 @@ const ErgebnisEintrag& VerarbeitungsErgebnis::getHinweis(std::size_t i) const {
     return eintragAt(hinweise_, i);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

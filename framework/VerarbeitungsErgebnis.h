@@ -47,4 +47,4 @@ private:
     std::string rueckgabeText_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -11,13 +11,13 @@ namespace xarc::zuv2 {
 namespace {
 
 const sarvekrules_42_0::IMetaFeld* metaFeldOf(const std::string& feld,
-                                             const sarvekrules_42_0::IMetaDatenartVZApp& meta) {
+                                              const sarvekrules_42_0::IMetaDatenartVZApp& meta) {
     const boost::any antwort = meta.getWertParams("MetaFeld", std::vector<boost::any>{feld});
     // An unknown field answers with an empty any or a null pointer.
     return antwort.empty() ? nullptr : boost::any_cast<const sarvekrules_42_0::IMetaFeld*>(antwort);
 }
 
-} // namespace
+}  // namespace
 
 std::string XPathMapping::getKontextpfad(const std::string& feld,
                                          const sarvekrules_42_0::IMetaDatenartVZApp* meta) {
@@ -33,11 +33,10 @@ std::string XPathMapping::getKontextpfad(const std::string& feld,
         throw std::runtime_error("Meta-Informationen zum Feld \"" + feld +
                                  "\" liegen nicht im richtigen Format vor: " + e.what());
     } catch (const std::runtime_error& e) {
-        throw std::runtime_error("Es liegen keine entsprechenden Meta-Informationen zum Feld \"" +
-                                 feld + "\" vor: " + e.what());
+        throw std::runtime_error("Es liegen keine entsprechenden Meta-Informationen zum Feld \"" + feld +
+                                 "\" vor: " + e.what());
     }
-    throw std::runtime_error("Meta-Informationen zum Feld \"" + feld +
-                             "\" koennen nicht geladen werden");
+    throw std::runtime_error("Meta-Informationen zum Feld \"" + feld + "\" koennen nicht geladen werden");
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

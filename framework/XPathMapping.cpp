@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "framework/HostLogger.h"
+#include "utility/TextConversion.h"
 
 namespace xarc::zuv2 {
 
 XPathMapping::XPathMapping(const sarvekrules_42_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
 
-XPathMapping::XPathMapping(const XPathMapping& other)
-    : meta_(other.meta_), vorwaerts_(other.vorwaerts_) {
+XPathMapping::XPathMapping(const XPathMapping& other) : meta_(other.meta_), vorwaerts_(other.vorwaerts_) {
     rebuildRueckwaerts();
 }
 
@@ -36,8 +36,9 @@ bool XPathMapping::addMapping(const std::string& xpath, std::string feld) {
     }
     if (feld.front() != '/') {
         if (meta_ == nullptr) {
-            logHost(LogLevel::Error, "Es liegen keine Meta-Informationen vor, daher kann kein "
-                                     "vollstaendiger Kontextpfad bestimmt werden");
+            logHost(LogLevel::Error,
+                    "Es liegen keine Meta-Informationen vor, daher kann kein "
+                    "vollstaendiger Kontextpfad bestimmt werden");
             return false;
         }
         try {
@@ -75,8 +76,7 @@ bool XPathMapping::addMappings(const char* const* xpaths, const char* const* fel
     return true;
 }
 
-bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare,
-                               std::size_t anzahl) {
+bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare, std::size_t anzahl) {
     for (std::size_t i = 0; i < anzahl; ++i) {
         try {
             if (!addMapping(paare[i].first, paare[i].second)) {
@@ -98,8 +98,7 @@ bool XPathMapping::findIdentifier(const std::string& concreteXPath, ZUVIdentifie
     }
     auto it = vorwaerts_.find(concrete.path);
     if (it == vorwaerts_.end()) {
-        logHost(LogLevel::Debug, "Es liegt kein Mapping fuer den XPath \"", concreteXPath,
-                "\" vor");
+        logHost(LogLevel::Debug, "Es liegt kein Mapping fuer den XPath \"", concreteXPath, "\" vor");
         return false;
     }
     const std::vector<XPathIndexSpec>& stored = it->second.pattern.indices;
@@ -127,18 +126,17 @@ std::string XPathMapping::toXPath(const sarvekrules_42_0::IIdentifier& id) const
     }
     auto it = rueckwaerts_.find(id.getName());
     if (it == rueckwaerts_.end()) {
-        logHost(LogLevel::Error, "Zum Feld \"", id.getName(),
-                "\" wurde kein XPath-Mapping hinterlegt");
+        logHost(LogLevel::Error, "Zum Feld \"", id.getName(), "\" wurde kein XPath-Mapping hinterlegt");
         return std::string();
     }
     const XPathPattern& pattern = it->second->pattern;
     const std::vector<int>& indexListe = id.getIndexListe();
     auto indexText = [&indexListe](const XPathIndexSpec& spec) -> std::string {
         if (!spec.isPlaceholder) {
-            return spec.value == 0 ? "*" : std::to_string(spec.value);
+            return spec.value == 0 ? "*" : util::toString(spec.value);
         }
         if (spec.value >= 1 && indexListe.size() >= spec.value && indexListe[spec.value - 1] >= 1) {
-            return std::to_string(indexListe[spec.value - 1]);
+            return util::toString(indexListe[spec.value - 1]);
         }
         return "*";
     };
@@ -164,4 +162,4 @@ std::string XPathMapping::toXPath(const sarvekrules_42_0::IIdentifier& id) const
     return xpath;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

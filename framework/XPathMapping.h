@@ -62,4 +62,4 @@ private:
     std::map<std::string, const Eintrag*> rueckwaerts_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

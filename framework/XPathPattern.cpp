@@ -11,8 +11,8 @@ namespace xarc::zuv2 {
 namespace {
 
 const util::RegexPattern& syntaxPattern() {
-    static const util::RegexPattern pattern(
-        "(/[a-zA-Z\\d_-]+\\[(%?[1-9][0-9]*|\\*)\\])+(/@[a-zA-Z\\d_-]+)?$", true, 0);
+    static const util::RegexPattern pattern("(/[a-zA-Z\\d_-]+\\[(%?[1-9][0-9]*|\\*)\\])+(/@[a-zA-Z\\d_-]+)?$",
+                                            true, 0);
     return pattern;
 }
 
@@ -31,7 +31,7 @@ std::uint32_t parseNumber(const std::string& xpath, const char* first, const cha
     return value;
 }
 
-} // namespace
+}  // namespace
 
 XPathPattern parseXPathPattern(const std::string& xpath) {
     util::RegexMatcher matcher(syntaxPattern(), xpath);
@@ -40,7 +40,7 @@ XPathPattern parseXPathPattern(const std::string& xpath) {
     }
     XPathPattern pattern;
     pattern.path.reserve(xpath.size());
-    std::size_t pos = 0; // at a "/"
+    std::size_t pos = 0;  // at a "/"
     while (pos < xpath.size()) {
         const std::size_t open = xpath.find('[', pos);
         if (open == std::string::npos) {
@@ -65,4 +65,4 @@ XPathPattern parseXPathPattern(const std::string& xpath) {
     return pattern;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

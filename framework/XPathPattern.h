@@ -35,4 +35,4 @@ struct XPathPattern {
 // it. Throws InvalidXPathSyntax "Ungueltiger XPath: " + text.
 XPathPattern parseXPathPattern(const std::string& xpath);
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -5,6 +5,7 @@
 
 #include "framework/HostLogger.h"
 #include "framework/ZUVDatenIterator.h"
+#include "utility/TextConversion.h"
 
 namespace xarc::zuv2 {
 
@@ -16,12 +17,12 @@ std::string joinIndices(const std::vector<int>& indices) {
         if (i != 0) {
             text += ", ";
         }
-        text += std::to_string(indices[i]);
+        text += util::toString(indices[i]);
     }
     return text;
 }
 
-} // namespace
+}  // namespace
 
 ZUVDaten::ZUVDaten(const std::string& pfadPrefix) : pfadPrefix_(pfadPrefix) {}
 
@@ -62,8 +63,8 @@ plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIterator() const {
 void ZUVDaten::dump() const {
     logHost(LogLevel::Debug, "ZUVDaten  Nutzdaten mit ", felder_.size(), " Feldern.");
     for (const auto& [feld, wert] : felder_) {
-        logHost(LogLevel::Debug, "ZUVDaten  ", feld.getName(), " (", joinIndices(feld.getIndexListe()),
-                "), ", "Usb: ", feld.getArt(), ", ", "Index Lieferung: ", feld.getDefaultName());
+        logHost(LogLevel::Debug, "ZUVDaten  ", feld.getName(), " (", joinIndices(feld.getIndexListe()), "), ",
+                "Usb: ", feld.getArt(), ", ", "Index Lieferung: ", feld.getDefaultName());
     }
 }
 
@@ -91,9 +92,8 @@ bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string we
 
 bool ZUVDaten::operator==(const ZUVDaten& other) const {
     auto texte = [](const ZUVDaten& d) {
-        return std::tie(d.pfadPrefix_, d.nutzdatenTicket_, d.nutzdatenHeaderVersion_,
-                        d.nutzdatenVersion_, d.empfaengerId_, d.empfaenger_, d.produktName_,
-                        d.produktVersion_, d.datenLieferant_);
+        return std::tie(d.pfadPrefix_, d.nutzdatenTicket_, d.nutzdatenHeaderVersion_, d.nutzdatenVersion_,
+                        d.empfaengerId_, d.empfaenger_, d.produktName_, d.produktVersion_, d.datenLieferant_);
     };
     return texte(*this) == texte(other) && felder_ == other.felder_;
 }
@@ -112,4 +112,4 @@ bool hasVordruck(const sarvekrules_42_0::IDaten* block, const std::string& vordr
     return false;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

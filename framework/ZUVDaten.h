@@ -86,4 +86,4 @@ private:
 // True when some field of the block has vordruck as its first path step.
 bool hasVordruck(const sarvekrules_42_0::IDaten* block, const std::string& vordruck);
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -27,4 +27,4 @@ std::string ZUVDatenIterator::getWert() const {
     return current_ != end_ ? current_->second : std::string();
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -9,8 +9,7 @@ namespace xarc::zuv2 {
 // Walks the fields of a block in key order, for the rules runtime and for
 // printing. Valid only while the block's fields are not changed. Past the
 // end it stands still: no identifier, empty value.
-class ZUVDatenIterator : public sarvekrules_42_0::IDatenIterator,
-                         public plugin2::iface::IPrintDatenIterator {
+class ZUVDatenIterator : public sarvekrules_42_0::IDatenIterator, public plugin2::iface::IPrintDatenIterator {
 public:
     explicit ZUVDatenIterator(const ZUVDaten::FeldMap& felder);
 
@@ -25,4 +24,4 @@ private:
     ZUVDaten::FeldMap::const_iterator end_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/XPathMapping.h"
+#include "utility/TextConversion.h"
 
 namespace xarc::zuv2 {
 
@@ -15,15 +16,16 @@ std::vector<int> einsProSchraegstrich(const std::string& name) {
 
 std::string indexText(int index) {
     // -5 marks a key that names no group occurrence; paths show it as 0.
-    return index == -5 ? "0" : std::to_string(index);
+    return index == -5 ? "0" : util::toString(index);
 }
 
-} // namespace
+}  // namespace
 
 ZUVIdentifier::ZUVIdentifier() : indexListe_{1, 1}, art_(KeineArt) {}
 
 ZUVIdentifier::ZUVIdentifier(EinsProStufe, const std::string& name, bool mitIndizes)
-    : name_(name), indexListe_(mitIndizes ? einsProSchraegstrich(name) : std::vector<int>{1, 1}),
+    : name_(name),
+      indexListe_(mitIndizes ? einsProSchraegstrich(name) : std::vector<int>{1, 1}),
       art_(KeineArt) {}
 
 ZUVIdentifier::ZUVIdentifier(const std::string& name, const std::vector<int>& indices, int art)
@@ -85,10 +87,10 @@ std::string ZUVIdentifier::toKurzText(const sarvekrules_42_0::IIdentifier& id) {
     if (indices.empty()) {
         text += "*.*";
     } else {
-        text += std::to_string(indices.front()) + "." + std::to_string(indices.back());
+        text += util::toString(indices.front()) + "." + util::toString(indices.back());
     }
     if (id.getArt() != KeineArt) {
-        text += "@" + std::to_string(id.getArt());
+        text += "@" + util::toString(id.getArt());
     }
     return text;
 }
@@ -135,4 +137,4 @@ bool operator!=(const ZUVIdentifier& a, const ZUVIdentifier& b) {
     return !(a == b);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

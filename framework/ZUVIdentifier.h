@@ -27,7 +27,8 @@ public:
     // mitIndizes: one index of 1 per "/" in the name; else the indices 1, 1.
     // Only a real bool selects this form, so that {7} stays an index list.
     template <class Bool, std::enable_if_t<std::is_same_v<Bool, bool>, int> = 0>
-    ZUVIdentifier(const std::string& name, Bool mitIndizes) : ZUVIdentifier(EinsProStufe{}, name, mitIndizes) {}
+    ZUVIdentifier(const std::string& name, Bool mitIndizes)
+        : ZUVIdentifier(EinsProStufe{}, name, mitIndizes) {}
     // These three throw std::invalid_argument for an empty index list.
     ZUVIdentifier(const std::string& name, const std::vector<int>& indices, int art = KeineArt);
     explicit ZUVIdentifier(const sarvekrules_42_0::IIdentifier& other);
@@ -81,10 +82,9 @@ bool operator!=(const ZUVIdentifier& a, const ZUVIdentifier& b);
 // a look-up needs no copy of the identifier.
 struct IdentifierOrder {
     using is_transparent = void;
-    bool operator()(const sarvekrules_42_0::IIdentifier& a,
-                    const sarvekrules_42_0::IIdentifier& b) const {
+    bool operator()(const sarvekrules_42_0::IIdentifier& a, const sarvekrules_42_0::IIdentifier& b) const {
         return compareIdentifiers(a, b) < 0;
     }
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -7,8 +7,7 @@
 namespace xarc::zuv2 {
 
 void ZUVNutzdatenListe::dump() {
-    logHost(LogLevel::Info, "ZUVNutzdatenListe  Nutzdatenliste mit ", bloecke_.size(),
-            " Nutzdatensaetzen:");
+    logHost(LogLevel::Info, "ZUVNutzdatenListe  Nutzdatenliste mit ", bloecke_.size(), " Nutzdatensaetzen:");
     for (std::size_t i = 0; i < bloecke_.size(); ++i) {
         logHost(LogLevel::Debug, "ZUVNutzdatenListe  - ", i + 1, ". Nutzdatensatz:");
         bloecke_[i]->dump();
@@ -28,4 +27,4 @@ void ZUVNutzdatenListe::add(std::unique_ptr<ZUVDaten>&& block) {
     }
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -29,4 +29,4 @@ private:
     std::vector<std::unique_ptr<ZUVDaten>> bloecke_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -19,7 +19,7 @@ void logZuv(int level, const std::string& text) {
     getHostLogger()->log(level, "ZUV  " + text);
 }
 
-} // namespace
+}  // namespace
 
 ZuvLoggerAdapter::ZuvLoggerAdapter(plugin2::iface::IHostObject* hostObjekt)
     : settings_(settingsFactory() != nullptr ? settingsFactory()(hostObjekt) : nullptr) {}
@@ -77,4 +77,4 @@ bool ZuvLoggerAdapter::isFatalEnabled() const {
     return true;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

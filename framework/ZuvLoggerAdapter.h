@@ -32,4 +32,4 @@ private:
     plugin2::iface::ISettingsObject* settings_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

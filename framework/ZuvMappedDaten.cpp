@@ -7,8 +7,7 @@ namespace xarc::zuv2 {
 ZuvMappedDaten::ZuvMappedDaten(const XPathMapping& mapping)
     : mapping_(std::make_shared<const XPathMapping>(mapping)) {}
 
-ZuvMappedDaten::ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping)
-    : mapping_(std::move(mapping)) {
+ZuvMappedDaten::ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping) : mapping_(std::move(mapping)) {
     if (mapping_ == nullptr) {
         throw std::invalid_argument("ZuvMappedDaten ohne XPath-Mapping");
     }
@@ -39,4 +38,4 @@ bool ZuvMappedDaten::addMapping(const std::string& xpath, const std::string& fel
     return added;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -30,4 +30,4 @@ private:
     std::shared_ptr<const XPathMapping> mapping_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

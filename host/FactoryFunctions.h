@@ -41,4 +41,4 @@ Typed factoryAs(FactoryFunc f) {
     return reinterpret_cast<Typed>(f);
 }
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

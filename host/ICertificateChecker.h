@@ -14,4 +14,4 @@ public:
     virtual int checkPublicKey(const std::string& bytes) = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

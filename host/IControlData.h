@@ -24,4 +24,4 @@ public:
     virtual int getIdNrPruefFlag() const = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

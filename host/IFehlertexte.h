@@ -13,4 +13,4 @@ public:
     virtual std::string getFehlertext(int fehlerId) = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

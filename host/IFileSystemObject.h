@@ -23,4 +23,4 @@ public:
     virtual bool access(int mode) = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

@@ -11,4 +11,4 @@ public:
     virtual ~IHostObject() = default;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

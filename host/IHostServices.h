@@ -24,9 +24,8 @@ public:
     virtual int notSupportedSlot3() = 0;
     // resultXml: the host's current result document on entry, the new one
     // on return; text: the result's return text.
-    virtual int processData(IVorgang* vorgang, IIdNrChecker* idNrChecker,
-                            IFehlertexte* fehlertexte, std::string& resultXml,
-                            std::string& text) = 0;
+    virtual int processData(IVorgang* vorgang, IIdNrChecker* idNrChecker, IFehlertexte* fehlertexte,
+                            std::string& resultXml, std::string& text) = 0;
     virtual int notSupportedSlot5() = 0;
     virtual const IHostObject* getHostObjekt() const = 0;
     virtual IHostObject* getHostObjekt() = 0;
@@ -65,4 +64,4 @@ public:
     virtual IHostObject* getHostObjekt() = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

@@ -13,4 +13,4 @@ public:
     virtual int checkIdNr(const std::string& idNr, int flag) = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

@@ -13,4 +13,4 @@ public:
     virtual void log(int level, const std::string& text) = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

@@ -21,4 +21,4 @@ public:
     virtual void dump() = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

@@ -22,8 +22,7 @@ public:
     virtual std::string getSbKzText(const IPrintIdentifier* feld) = 0;
     virtual std::string getFeldtyp(const IPrintIdentifier* feld) = 0;
     virtual std::string getSbKzSchluessel(const IPrintIdentifier* feld) = 0;
-    virtual std::string getOberflaechenwert(const std::string& feldname,
-                                            const std::string& wert) = 0;
+    virtual std::string getOberflaechenwert(const std::string& feldname, const std::string& wert) = 0;
     virtual std::string getSonderdruck(const IPrintIdentifier* feld) = 0;
     virtual std::string getFormat(const IPrintIdentifier* feld) = 0;
     virtual int getNachkommastellen(const IPrintIdentifier* feld) = 0;
@@ -42,4 +41,4 @@ public:
     virtual void setOhneSbKz(bool ohneSbKz) = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

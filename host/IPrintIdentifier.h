@@ -31,4 +31,4 @@ public:
     virtual std::string getWert() const = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

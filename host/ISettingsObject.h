@@ -16,4 +16,4 @@ public:
     virtual int getBool(const std::string& key, bool& value) = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

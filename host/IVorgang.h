@@ -32,4 +32,4 @@ public:
     virtual void setXmlAusschnitt(const XmlAusschnitt& ausschnitt) = 0;
 };
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

@@ -15,10 +15,10 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 xarc::plugin2::iface::ICertificateChecker* newCertificateChecker() {
     return new CertificateChecker();
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

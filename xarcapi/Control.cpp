@@ -16,7 +16,7 @@ auto locked(Action action) {
     return action(state);
 }
 
-} // namespace
+}  // namespace
 
 void resetAll() {
     locked([](HostState& s) {
@@ -120,4 +120,4 @@ int fileSystemObjectsAlive() {
     return locked([](HostState& s) { return s.fileSystemAlive; });
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

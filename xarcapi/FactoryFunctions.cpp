@@ -32,8 +32,7 @@ iface::IProgressObject* progressFactory(iface::IHostObject*) {
 }
 
 iface::ICertificateChecker* certificateCheckerFactory(iface::IHostObject*) {
-    return factoryGivesObject(iface::CertificateCheckerFactoryId) ? newCertificateChecker()
-                                                                   : nullptr;
+    return factoryGivesObject(iface::CertificateCheckerFactoryId) ? newCertificateChecker() : nullptr;
 }
 
 iface::ILoggerObject* loggerFactory() {
@@ -45,9 +44,9 @@ iface::FactoryFunc asUntyped(Typed typed) {
     return reinterpret_cast<iface::FactoryFunc>(typed);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace xarcapi
+}  // namespace xarcapi
 
 namespace xarc::plugin2::iface {
 
@@ -61,19 +60,19 @@ FactoryFunc getFactoryFuncById(unsigned int id) {
         }
     }
     switch (id) {
-    case SettingsFactoryId:
-        return xarcapi::asUntyped(&xarcapi::settingsFactory);
-    case FileSystemFactoryId:
-        return xarcapi::asUntyped(&xarcapi::fileSystemFactory);
-    case ProgressFactoryId:
-        return xarcapi::asUntyped(&xarcapi::progressFactory);
-    case CertificateCheckerFactoryId:
-        return xarcapi::asUntyped(&xarcapi::certificateCheckerFactory);
-    case LoggerFactoryId:
-        return xarcapi::asUntyped(&xarcapi::loggerFactory);
-    default:
-        return nullptr;
+        case SettingsFactoryId:
+            return xarcapi::asUntyped(&xarcapi::settingsFactory);
+        case FileSystemFactoryId:
+            return xarcapi::asUntyped(&xarcapi::fileSystemFactory);
+        case ProgressFactoryId:
+            return xarcapi::asUntyped(&xarcapi::progressFactory);
+        case CertificateCheckerFactoryId:
+            return xarcapi::asUntyped(&xarcapi::certificateCheckerFactory);
+        case LoggerFactoryId:
+            return xarcapi::asUntyped(&xarcapi::loggerFactory);
+        default:
+            return nullptr;
     }
 }
 
-} // namespace xarc::plugin2::iface
+}  // namespace xarc::plugin2::iface

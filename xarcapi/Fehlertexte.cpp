@@ -25,4 +25,4 @@ void Fehlertexte::setText(int fehlerId, const std::string& text) {
     texte_[fehlerId] = text;
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

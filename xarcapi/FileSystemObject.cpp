@@ -97,10 +97,10 @@ private:
     xarc::util::Path path_;
 };
 
-} // namespace
+}  // namespace
 
 xarc::plugin2::iface::IFileSystemObject* newFileSystemObject() {
     return new FileSystemObject();
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

@@ -16,4 +16,4 @@ xarc::plugin2::iface::IFileSystemObject* newFileSystemObject();
 xarc::plugin2::iface::IProgressObject* newProgressObject();
 xarc::plugin2::iface::ICertificateChecker* newCertificateChecker();
 
-} // namespace xarcapi
+}  // namespace xarcapi

@@ -7,7 +7,7 @@ namespace xarcapi {
 namespace {
 std::atomic<int> aliveCount{0};
 std::atomic<int> destroyedCount{0};
-} // namespace
+}  // namespace
 
 HostObjekt::HostObjekt() {
     ++aliveCount;
@@ -26,4 +26,4 @@ int HostObjekt::destroyed() {
     return destroyedCount;
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

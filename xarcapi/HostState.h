@@ -33,4 +33,4 @@ struct HostState {
 
 HostState& hostState();
 
-} // namespace xarcapi
+}  // namespace xarcapi

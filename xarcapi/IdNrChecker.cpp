@@ -41,4 +41,4 @@ int IdNrChecker::checkIdNr(const std::string& idNr, int flag) {
     return hasValidCheckDigit(idNr) ? 0 : 1;
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

@@ -20,11 +20,11 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 xarc::plugin2::iface::ILoggerObject& loggerObject() {
     static LoggerObject logger;
     return logger;
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

@@ -22,10 +22,10 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 xarc::plugin2::iface::IProgressObject* newProgressObject() {
     return new ProgressObject();
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

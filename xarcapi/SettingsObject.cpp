@@ -37,11 +37,11 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 iface::ISettingsObject& settingsObject() {
     static SettingsObject settings;
     return settings;
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

@@ -150,4 +150,4 @@ private:
     std::vector<std::pair<std::string, int>> requests_;
 };
 
-} // namespace xarcapi
+}  // namespace xarcapi

@@ -39,4 +39,4 @@ std::string Vorgang::ausschnittText() const {
     return std::string(first, ausschnitt_.laenge);
 }
 
-} // namespace xarcapi
+}  // namespace xarcapi

@@ -62,4 +62,4 @@ XARC_HOST_API void setIdNrAnswer(std::optional<int> code);
 // File-system objects made by the factory and not deleted yet.
 XARC_HOST_API int fileSystemObjectsAlive();
 
-} // namespace xarcapi
+}  // namespace xarcapi

@@ -35,4 +35,4 @@ public:
     }
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

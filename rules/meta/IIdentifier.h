@@ -19,4 +19,4 @@ public:
     virtual IIdentifier* clone() const = 0;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -23,4 +23,4 @@ public:
     virtual bool isFatalEnabled() const = 0;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

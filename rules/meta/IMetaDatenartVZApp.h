@@ -13,9 +13,8 @@ namespace sarvekrules_42_0 {
 class IMetaDatenartVZApp : public IMetaEntity {
 public:
     // A parameterised property, e.g. "MetaFeld" with a field name.
-    virtual boost::any getWertParams(const std::string& key,
-                                     const std::vector<boost::any>& params) const = 0;
+    virtual boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const = 0;
     virtual bool hatTableCache() const { return false; }
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

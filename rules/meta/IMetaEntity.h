@@ -22,4 +22,4 @@ public:
 // A repeating group's meta data; its operations are those of IMetaEntity.
 class IMetaContainer : public IMetaEntity {};
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -6,8 +6,8 @@
 
 #include "framework/FunctionTrace.h"
 #include "framework/HostLogger.h"
-#include "framework/ZuvLoggerAdapter.h"
 #include "framework/SettingsKey.h"
+#include "framework/ZuvLoggerAdapter.h"
 #include "tests/framework/HostFixture.h"
 
 using namespace xarc::zuv2;
@@ -59,9 +59,9 @@ void tracedAndThrowing() {
 
 TEST_F(HostLoggerTest, FunctionTraceWritesEntryAndExitAlsoOnAnException) {
     EXPECT_THROW(tracedAndThrowing(), std::runtime_error);
-    EXPECT_EQ(linesAt(2), (std::vector<std::string>{
-                              "{{ Einstieg >>xarc::zuv2::XPathReader::readSarvekData<<",
-                              "}} Ausstieg >>xarc::zuv2::XPathReader::readSarvekData<<"}));
+    EXPECT_EQ(linesAt(2),
+              (std::vector<std::string>{"{{ Einstieg >>xarc::zuv2::XPathReader::readSarvekData<<",
+                                        "}} Ausstieg >>xarc::zuv2::XPathReader::readSarvekData<<"}));
 }
 
 class ZuvLoggerAdapterTest : public HostFixture {};
@@ -78,9 +78,9 @@ TEST_F(ZuvLoggerAdapterTest, MapsTheRuntimesLevelsToTheHostsLevels) {
     for (const auto& line : xarcapi::logLines()) {
         lines.emplace_back(line.level, line.text);
     }
-    EXPECT_EQ(lines, (std::vector<std::pair<int, std::string>>{
-                         {1, "ZUV  d"}, {1, "ZUV  i"}, {0, "ZUV  t"}, {3, "ZUV  w"}, {4, "ZUV  e"},
-                         {4, "ZUV  f"}}));
+    EXPECT_EQ(lines,
+              (std::vector<std::pair<int, std::string>>{
+                  {1, "ZUV  d"}, {1, "ZUV  i"}, {0, "ZUV  t"}, {3, "ZUV  w"}, {4, "ZUV  e"}, {4, "ZUV  f"}}));
 }
 
 TEST_F(ZuvLoggerAdapterTest, DebugAndTraceFollowTheHostSetting) {
@@ -113,4 +113,4 @@ TEST_F(ZuvLoggerAdapterTest, WithoutSettingsObjectDebugIsOff) {
     EXPECT_TRUE(adapter.isInfoEnabled());
 }
 
-} // namespace
+}  // namespace

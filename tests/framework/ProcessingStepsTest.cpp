@@ -43,8 +43,7 @@ class ScriptedBlockStep : public INutzdatenProcessingStep {
 public:
     ScriptedBlockStep(std::vector<std::string>& ran, std::string failingTicket, int failCode)
         : ran_(ran), failingTicket_(std::move(failingTicket)), failCode_(failCode) {}
-    int execute(iface::IControlData*, ZUVDaten* block, ProcessingContext*,
-                VerarbeitungsErgebnis*) override {
+    int execute(iface::IControlData*, ZUVDaten* block, ProcessingContext*, VerarbeitungsErgebnis*) override {
         ran_.push_back(block->getNutzdatenTicket());
         if (block->getNutzdatenTicket() == "boom") {
             throw std::runtime_error("boom");
@@ -94,8 +93,8 @@ protected:
 TEST_F(ProcessingStepsTest, EmptyChainReturnsZeroAndLogsBeginAndEnd) {
     ProcessingSteps chain("Leer");
     EXPECT_EQ(chain.execute(&vorgang, &context, &ergebnis), 0);
-    EXPECT_EQ(linesAt(1), (std::vector<std::string>{"Beginne Verarbeitung von Leer",
-                                                   "Beende Verarbeitung von Leer"}));
+    EXPECT_EQ(linesAt(1),
+              (std::vector<std::string>{"Beginne Verarbeitung von Leer", "Beende Verarbeitung von Leer"}));
 }
 
 TEST_F(ProcessingStepsTest, RecordedErrorsGoOnAndTheFirstFatalCodeStopsTheChain) {
@@ -197,4 +196,4 @@ TEST_F(ProcessingStepsTest, LoopWithoutOrWithAForeignListIsInconsistent) {
     EXPECT_TRUE(ran.empty());
 }
 
-} // namespace
+}  // namespace

@@ -25,21 +25,21 @@ TEST_P(CombineResultCodes, FollowsTheCombinationTable) {
     EXPECT_EQ(combineResultCodes(c.soFar, c.next), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CombineResultCodes,
-    ::testing::Values(
-        // 0 takes any code.
-        Combination{kOk, kOk, kOk}, Combination{kOk, kRecorded, kRecorded},
-        Combination{kOk, kWeak, kWeak}, Combination{kOk, kInternal, kInternal},
-        // The weak continuable code yields to any code but 0.
-        Combination{kWeak, kOk, kWeak}, Combination{kWeak, kWeak, kWeak},
-        Combination{kWeak, kRecorded, kRecorded}, Combination{kWeak, kFatal, kFatal},
-        // Recorded errors yield to any code but 0 and the weak one.
-        Combination{kRecorded, kOk, kRecorded}, Combination{kRecorded, kWeak, kRecorded},
-        Combination{kRecorded, kRecorded, kRecorded}, Combination{kRecorded, kFatal, kFatal},
-        // A code that ends the run stands.
-        Combination{kFatal, kOk, kFatal}, Combination{kFatal, kRecorded, kFatal},
-        Combination{kFatal, kInternal, kFatal}));
+INSTANTIATE_TEST_SUITE_P(Table, CombineResultCodes,
+                         ::testing::Values(
+                             // 0 takes any code.
+                             Combination{kOk, kOk, kOk}, Combination{kOk, kRecorded, kRecorded},
+                             Combination{kOk, kWeak, kWeak}, Combination{kOk, kInternal, kInternal},
+                             // The weak continuable code yields to any code but 0.
+                             Combination{kWeak, kOk, kWeak}, Combination{kWeak, kWeak, kWeak},
+                             Combination{kWeak, kRecorded, kRecorded}, Combination{kWeak, kFatal, kFatal},
+                             // Recorded errors yield to any code but 0 and the weak one.
+                             Combination{kRecorded, kOk, kRecorded}, Combination{kRecorded, kWeak, kRecorded},
+                             Combination{kRecorded, kRecorded, kRecorded},
+                             Combination{kRecorded, kFatal, kFatal},
+                             // A code that ends the run stands.
+                             Combination{kFatal, kOk, kFatal}, Combination{kFatal, kRecorded, kFatal},
+                             Combination{kFatal, kInternal, kFatal}));
 
 TEST(IsContinuable, OnlyTheThreeContinuableCodes) {
     EXPECT_TRUE(isContinuable(kOk));
@@ -50,4 +50,4 @@ TEST(IsContinuable, OnlyTheThreeContinuableCodes) {
     }
 }
 
-} // namespace
+}  // namespace

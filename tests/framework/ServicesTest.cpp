@@ -143,4 +143,4 @@ TEST_F(ResolverTest, NamesAndVersion) {
     EXPECT_EQ(unnamed.getSchemaVersion(), "NN");
 }
 
-} // namespace
+}  // namespace

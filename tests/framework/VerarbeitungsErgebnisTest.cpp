@@ -91,12 +91,12 @@ TEST_F(VerarbeitungsErgebnisTest, TheTwoRecordConstructorsFillOneFormOfTheSemant
     EXPECT_EQ(text.semantischerIndex, "1");
     EXPECT_TRUE(text.semantischeIndizes.empty());
     EXPECT_EQ(text.text, "X");
-    ErgebnisEintrag named("T", "F", "M", "L", "V", ErgebnisEintrag::SemantischeIndizes{{"n", "w"}}, "U",
-                          "P", "R", "7", "X");
+    ErgebnisEintrag named("T", "F", "M", "L", "V", ErgebnisEintrag::SemantischeIndizes{{"n", "w"}}, "U", "P",
+                          "R", "7", "X");
     EXPECT_EQ(named.semantischerIndex, "");
     ASSERT_EQ(named.semantischeIndizes.size(), 1u);
     EXPECT_EQ(named.semantischeIndizes[0].second, "w");
     EXPECT_EQ(named.untersachbereich, "U");
 }
 
-} // namespace
+}  // namespace

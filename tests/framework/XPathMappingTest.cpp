@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include <boost/any.hpp>
 #include <gtest/gtest.h>
+#include <boost/any.hpp>
 
 #include "framework/XPathMapping.h"
 #include "framework/ZuvMappedDaten.h"
@@ -54,9 +54,8 @@ TEST_F(XPathMappingTest, ParsesPathAndIndexSpecs) {
 
 TEST_F(XPathMappingTest, RefusesTextsOutsideTheSyntax) {
     for (const std::string xpath :
-         {"/A[0]", "/A", "/A[1]/@x[1]", "", "A[1]", "x/A[1]", "/A[1]/", "/A[01]", "/A[%0]",
-          "/A[1]/@x/B[1]", "/A[1]\n", "/A[1]/B[1", "/\xc3\xa4[1]", "/A[4294967296]",
-          "/A[2147483648]"}) {
+         {"/A[0]", "/A", "/A[1]/@x[1]", "", "A[1]", "x/A[1]", "/A[1]/", "/A[01]", "/A[%0]", "/A[1]/@x/B[1]",
+          "/A[1]\n", "/A[1]/B[1", "/\xc3\xa4[1]", "/A[4294967296]", "/A[2147483648]"}) {
         EXPECT_EQ(expectInvalid(xpath), "Ungueltiger XPath: " + xpath) << xpath;
     }
     EXPECT_NO_THROW(parseXPathPattern("/A-b_9[2147483647]"));
@@ -115,7 +114,7 @@ TEST_F(XPathMappingTest, SecondMappingOfAPathOrFieldIsRefused) {
     EXPECT_FALSE(mapping.addMapping("/A[1]/B[2]", "/G"));
     EXPECT_FALSE(mapping.addMapping("/A[1]/C[1]", "/F"));
     EXPECT_EQ(linesAt(4), (std::vector<std::string>{"Es liegt bereits eine Mapping fuer \"/G\" vor",
-                                                   "Es liegt bereits eine Mapping fuer \"/F\" vor"}));
+                                                    "Es liegt bereits eine Mapping fuer \"/F\" vor"}));
     EXPECT_EQ(mapping.size(), 1u);
 }
 
@@ -124,7 +123,7 @@ TEST_F(XPathMappingTest, EmptyOrRelativeFieldWithoutMetaIsRefused) {
     EXPECT_TRUE(allLines().empty());
     EXPECT_FALSE(mapping.addMapping("/A[1]", "F"));
     EXPECT_EQ(linesAt(4), (std::vector<std::string>{"Es liegen keine Meta-Informationen vor, daher kann "
-                                                   "kein vollstaendiger Kontextpfad bestimmt werden"}));
+                                                    "kein vollstaendiger Kontextpfad bestimmt werden"}));
     EXPECT_THROW(mapping.addMapping("/A", "/F"), InvalidXPathSyntax);
 }
 
@@ -132,9 +131,9 @@ TEST_F(XPathMappingTest, SubAreasAndUnmappedFieldsGiveNoXPath) {
     ASSERT_TRUE(mapping.addMapping("/A[1]", "/F"));
     EXPECT_EQ(mapping.toXPath(ZUVIdentifier("/F", {1}, 0)), "");
     EXPECT_EQ(mapping.toXPath(ZUVIdentifier("/G", {1})), "");
-    EXPECT_EQ(linesAt(4), (std::vector<std::string>{
-                              "Untersachbereiche werden beim XPath-Mapping nicht unterstuetzt",
-                              "Zum Feld \"/G\" wurde kein XPath-Mapping hinterlegt"}));
+    EXPECT_EQ(linesAt(4),
+              (std::vector<std::string>{"Untersachbereiche werden beim XPath-Mapping nicht unterstuetzt",
+                                        "Zum Feld \"/G\" wurde kein XPath-Mapping hinterlegt"}));
 }
 
 TEST_F(XPathMappingTest, AddMappingsStopsAtTheFirstRejectedPair) {
@@ -181,15 +180,13 @@ public:
     const std::string& getSbKzText(const std::vector<int>&, const std::string&) const override {
         return name_;
     }
-    boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override {
-        return {};
-    }
+    boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
     const std::pair<std::string, std::string>& getSbKzEintrag(const std::vector<int>&,
                                                               const std::string&) const override {
         return eintrag_;
     }
-    std::string konvertiere(const std::string& wert, const sarvekrules_42_0::DarstellungsInformation*,
-                            bool, const sarvekrules_42_0::IDefdatenSteuernummer*) const override {
+    std::string konvertiere(const std::string& wert, const sarvekrules_42_0::DarstellungsInformation*, bool,
+                            const sarvekrules_42_0::IDefdatenSteuernummer*) const override {
         return wert;
     }
 
@@ -210,8 +207,7 @@ public:
     const std::set<std::string>& getSchluessel() const override { return schluessel_; }
     const std::string& getName() const override { return name_; }
     const boost::any& getWert(const std::string&) const override { return leer_; }
-    boost::any getWertParams(const std::string& key,
-                             const std::vector<boost::any>& params) const override {
+    boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
         const std::string name = boost::any_cast<std::string>(params.at(0));
         if (key != "MetaFeld" || name == "Kaputt") {
             throw std::runtime_error("kaputt");
@@ -249,11 +245,12 @@ TEST_F(XPathMappingTest, KontextpfadComesFromTheFieldsPfadName) {
               "Meta-Informationen zum Feld \"Unbekannt\" koennen nicht geladen werden");
     EXPECT_EQ(kontextFehler("Leer", meta),
               "Meta-Informationen zum Feld \"Leer\" koennen nicht geladen werden");
-    EXPECT_EQ(kontextFehler("FalscherTyp", meta).rfind(
-                  "Meta-Informationen zum Feld \"FalscherTyp\" liegen nicht im richtigen Format vor: ", 0),
-              0u);
-    EXPECT_EQ(kontextFehler("Zahl", meta).rfind(
-                  "Meta-Informationen zum Feld \"Zahl\" liegen nicht im richtigen Format vor: ", 0),
+    EXPECT_EQ(
+        kontextFehler("FalscherTyp", meta)
+            .rfind("Meta-Informationen zum Feld \"FalscherTyp\" liegen nicht im richtigen Format vor: ", 0),
+        0u);
+    EXPECT_EQ(kontextFehler("Zahl", meta)
+                  .rfind("Meta-Informationen zum Feld \"Zahl\" liegen nicht im richtigen Format vor: ", 0),
               0u);
     EXPECT_EQ(kontextFehler("Kaputt", meta),
               "Es liegen keine entsprechenden Meta-Informationen zum Feld \"Kaputt\" vor: kaputt");
@@ -313,4 +310,4 @@ TEST_F(ZuvMappedDatenTest, ABlockMadeFromAMappingKeepsItsOwnCopy) {
     EXPECT_EQ(block.getFeldPfad(&id), "/S[1]/N[*]/Abholung[1]/Von[1]");
 }
 
-} // namespace
+}  // namespace

@@ -122,9 +122,9 @@ TEST_F(ZUVDatenTest, HasVordruckLooksAtTheFirstPathStep) {
 TEST_F(ZUVDatenTest, DumpLogsFieldsWithoutValues) {
     set("/A/F", {1, 2}, "geheim", 3);
     daten.dump();
-    EXPECT_EQ(linesAt(1), (std::vector<std::string>{
-                              "ZUVDaten  Nutzdaten mit 1 Feldern.",
-                              "ZUVDaten  /A/F (1, 2), Usb: 3, Index Lieferung: DEFAULT"}));
+    EXPECT_EQ(linesAt(1),
+              (std::vector<std::string>{"ZUVDaten  Nutzdaten mit 1 Feldern.",
+                                        "ZUVDaten  /A/F (1, 2), Usb: 3, Index Lieferung: DEFAULT"}));
 }
 
 TEST_F(ZUVDatenTest, EqualityComparesFieldsAndHeaderButNotTheTextList) {
@@ -153,7 +153,8 @@ TEST_F(ZUVNutzdatenListeTest, AtBeyondTheEndThrows) {
 TEST_F(ZUVNutzdatenListeTest, DumpOfAnEmptyListLogsOnlyTheFirstLine) {
     ZUVNutzdatenListe liste;
     liste.dump();
-    EXPECT_EQ(allLines(), (std::vector<std::string>{"ZUVNutzdatenListe  Nutzdatenliste mit 0 Nutzdatensaetzen:"}));
+    EXPECT_EQ(allLines(),
+              (std::vector<std::string>{"ZUVNutzdatenListe  Nutzdatenliste mit 0 Nutzdatensaetzen:"}));
     EXPECT_EQ(xarcapi::logLines()[0].level, 2);
 }
 
@@ -167,4 +168,4 @@ TEST_F(ZUVNutzdatenListeTest, DumpCountsBlocksFromOne) {
     EXPECT_EQ(debug[2], "ZUVNutzdatenListe  - 2. Nutzdatensatz:");
 }
 
-} // namespace
+}  // namespace

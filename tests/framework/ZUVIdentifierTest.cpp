@@ -25,8 +25,7 @@ TEST(ZUVIdentifier, ConstructorsFillNameIndicesAndArt) {
     EXPECT_EQ(full.getArt(), 7);
     const sarvekrules_42_0::IIdentifier& asInterface = full;
     EXPECT_EQ(ZUVIdentifier(asInterface), full);
-    EXPECT_EQ(ZUVIdentifier(static_cast<const sarvekrules_42_0::IIdentifier*>(nullptr)),
-              ZUVIdentifier());
+    EXPECT_EQ(ZUVIdentifier(static_cast<const sarvekrules_42_0::IIdentifier*>(nullptr)), ZUVIdentifier());
     EXPECT_EQ(full.getDefaultName(), "DEFAULT");
 }
 
@@ -82,13 +81,10 @@ TEST_P(ToPfadText, WritesEachStepWithItsIndex) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToPfadText,
     ::testing::Values(PfadCase{"/A/B/C", {1, 2}, "/A[1]/B[*]/C[2]"},
-                      PfadCase{"/A/B/C", {3, 1, 2}, "/A[3]/B[1]/C[2]"},
-                      PfadCase{"/A", {-5}, "/A[0]"},
-                      PfadCase{"/A/B", {-5, 4}, "/A[0]/B[4]"},
-                      PfadCase{"/A/B", {1, 2, 3}, "/A[1]/B[3]"},
+                      PfadCase{"/A/B/C", {3, 1, 2}, "/A[3]/B[1]/C[2]"}, PfadCase{"/A", {-5}, "/A[0]"},
+                      PfadCase{"/A/B", {-5, 4}, "/A[0]/B[4]"}, PfadCase{"/A/B", {1, 2, 3}, "/A[1]/B[3]"},
                       // Fewer indices than steps: "*" for every missing one.
-                      PfadCase{"/A/B/C", {7}, "/A[*]/B[*]/C[7]"},
-                      PfadCase{"NoSlash", {1}, ""}));
+                      PfadCase{"/A/B/C", {7}, "/A[*]/B[*]/C[7]"}, PfadCase{"NoSlash", {1}, ""}));
 
 // An identifier of the rules runtime may come without indices.
 class BareIdentifier : public sarvekrules_42_0::IIdentifier {
@@ -119,4 +115,4 @@ TEST(ZUVIdentifier, StepsAndShortText) {
     EXPECT_EQ(ZUVIdentifier::toKurzText(ZUVIdentifier("/A/F", {2}, 1)), "F/2.2@1");
 }
 
-} // namespace
+}  // namespace

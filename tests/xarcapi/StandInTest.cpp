@@ -130,9 +130,7 @@ TEST_F(FileSystemTest, CreatesProbesReadsAndRemovesAFile) {
 }
 
 TEST_F(FileSystemTest, BackslashPathsReachTheFileSystemWithSlashes) {
-    {
-        std::ofstream(dir + "/vorlage.xml") << "<?xml version=\"1.0\"?><a/>";
-    }
+    { std::ofstream(dir + "/vorlage.xml") << "<?xml version=\"1.0\"?><a/>"; }
     fs->setPath(dir + "\\vorlage.xml");
     std::string text;
     EXPECT_TRUE(fs->readFile(text));
@@ -187,8 +185,8 @@ TEST_F(StandInTest, IdNrCheckerChecksTheCheckDigitUnlessScripted) {
     xarcapi::IdNrChecker checker;
     EXPECT_EQ(checker.checkIdNr("86095742719", 0), 0);
     EXPECT_EQ(checker.checkIdNr("12345678903", 1), 0);
-    for (const std::string bad : {"86095742718", "06095742719", "8609574271", "860957427190",
-                                  "8609574271x", ""}) {
+    for (const std::string bad :
+         {"86095742718", "06095742719", "8609574271", "860957427190", "8609574271x", ""}) {
         EXPECT_NE(checker.checkIdNr(bad, 0), 0) << bad;
     }
     xarcapi::setIdNrAnswer(5);
@@ -220,4 +218,4 @@ TEST_F(StandInTest, HostObjectsCountThemselves) {
     EXPECT_EQ(xarcapi::HostObjekt::destroyed(), destroyed + 1);
 }
 
-} // namespace
+}  // namespace
