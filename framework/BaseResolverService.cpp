@@ -30,6 +30,9 @@ BaseResolverService::BaseResolverService(plugin2::iface::IHostObject* hostObjekt
 void BaseResolverService::registerSchemas(const void* const* data, const char* const* names,
                                           const std::uint32_t* compressedSizes,
                                           const std::uint32_t* uncompressedSizes) {
+    if (data == nullptr || names == nullptr || compressedSizes == nullptr || uncompressedSizes == nullptr) {
+        return;
+    }
     for (std::size_t i = 0; data[i] != nullptr; ++i) {
         schemas_.emplace(names[i], SchemaEntry{data[i], compressedSizes[i], uncompressedSizes[i]});
     }
@@ -45,6 +48,10 @@ bool BaseResolverService::getSecondSchemaName(std::string& out) {
 
 bool BaseResolverService::resolveSchema(std::string name, const void** data, std::size_t* uncompressedSize,
                                         std::size_t* compressedSize) {
+    // A host that passes no outputs cannot be handed anything.
+    if (data == nullptr || uncompressedSize == nullptr || compressedSize == nullptr) {
+        return false;
+    }
     *uncompressedSize = 0;
     for (std::size_t i = 0; i < providerCount_; ++i) {
         if (providers_[i].name == name) {

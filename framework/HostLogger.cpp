@@ -12,9 +12,10 @@ public:
 }  // namespace
 
 plugin2::iface::ILoggerObject* hostLoggerFrom(plugin2::iface::LoggerFactory factory) {
-    static SilentLogger silent;
+    // Never destroyed, so that logging stays safe while statics are torn down.
+    static SilentLogger* silent = new SilentLogger();
     plugin2::iface::ILoggerObject* logger = factory != nullptr ? factory() : nullptr;
-    return logger != nullptr ? logger : &silent;
+    return logger != nullptr ? logger : silent;
 }
 
 plugin2::iface::ILoggerObject* getHostLogger() {

@@ -3,8 +3,9 @@
 namespace xarcapi {
 
 HostState& hostState() {
-    static HostState state;
-    return state;
+    // Never destroyed: the plugin may still log while statics are torn down.
+    static HostState* state = new HostState();
+    return *state;
 }
 
 namespace {

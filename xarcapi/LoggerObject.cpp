@@ -23,8 +23,8 @@ public:
 }  // namespace
 
 xarc::plugin2::iface::ILoggerObject& loggerObject() {
-    static LoggerObject logger;
-    return logger;
+    static LoggerObject* logger = new LoggerObject();  // never destroyed, like the state
+    return *logger;
 }
 
 }  // namespace xarcapi

@@ -40,8 +40,8 @@ public:
 }  // namespace
 
 iface::ISettingsObject& settingsObject() {
-    static SettingsObject settings;
-    return settings;
+    static SettingsObject* settings = new SettingsObject();  // never destroyed, like the state
+    return *settings;
 }
 
 }  // namespace xarcapi
