@@ -46,22 +46,19 @@ bool inSet(const std::vector<uint16_t>& set, uint16_t value) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
-// Last character outside set; a malformed byte counts as outside when keepMalformed is set,
-// else it ends the search with npos.
-size_t lastNotIn(const std::string& text, const std::vector<uint16_t>& set, size_t start,
-                 bool keepMalformed) {
-    size_t found = npos;
-    forEachChar(text, start, [&](size_t begin, uint16_t value, bool malformed) {
-        if (malformed && !keepMalformed) {
-            found = npos;
-            return false;
+// Start of the well-formed character that ends at end (its value in value); npos when the bytes
+// before end are no such character.
+size_t charEndingAt(const std::string& text, size_t end, uint16_t& value) {
+    for (size_t length = 1; length <= 3 && length <= end; ++length) {
+        size_t position = end - length;
+        const uint16_t decoded = decodeUtf8Char(position, text);
+        const bool malformed = decoded == kNoChar && length == 1;
+        if (position == end && !malformed) {
+            value = decoded;
+            return end - length;
         }
-        if (malformed || !inSet(set, value)) {
-            found = begin;
-        }
-        return true;
-    });
-    return found;
+    }
+    return npos;
 }
 
 // Byte offset behind the first n characters (the size when the text is shorter).
@@ -193,7 +190,18 @@ size_t findLastNotOf(const std::string& text, const std::string& characterSet, s
     if (set.empty()) {
         return prevCharPos(npos, text);
     }
-    return lastNotIn(text, set, startPosition, false);
+    size_t found = npos;
+    forEachChar(text, startPosition, [&](size_t begin, uint16_t value, bool malformed) {
+        if (malformed) {
+            found = npos;
+            return false;
+        }
+        if (!inSet(set, value)) {
+            found = begin;
+        }
+        return true;
+    });
+    return found;
 }
 
 bool endsWithOccurrence(const std::string& text, const std::string& sub) {
@@ -421,13 +429,15 @@ void trimRight(std::string& text, const std::string& set) {
     if (!decodeSet(set, chars)) {
         return;
     }
-    // A malformed byte is text, not trimmable: it must not make the whole text vanish.
-    const size_t last = lastNotIn(text, chars, 0, true);
-    if (last == npos) {
-        text.clear();
-    } else {
-        text.erase(std::min(nextCharPos(last, text), text.size()));
+    // From the end: only well-formed set characters go. A malformed byte is text, so it stops
+    // the cut instead of making the whole text vanish.
+    size_t end = text.size();
+    uint16_t value = 0;
+    for (size_t start = charEndingAt(text, end, value); start != npos && inSet(chars, value);
+         start = charEndingAt(text, end, value)) {
+        end = start;
     }
+    text.erase(end);
 }
 
 void trimBoth(std::string& text, const std::string& set) {

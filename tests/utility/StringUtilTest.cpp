@@ -209,6 +209,8 @@ TEST(StringUtilTest, Trims) {
               "\xFF"
               "a\xFF");
     EXPECT_EQ(trimRightCopy("Z\xFCrich \r\n", WHITESPACE), "Z\xFCrich");
+    EXPECT_EQ(trimRightCopy("a\xC3 ", WHITESPACE), "a\xC3");
+    EXPECT_EQ(trimRightCopy("a\xC3\xA4 ", " " + kAe), "a");
     EXPECT_EQ(trim(" " + kAe + " ", WHITESPACE), kAe);
 }
 
