@@ -104,6 +104,17 @@ TEST_F(ZuvLoggerAdapterTest, DebugAndTraceFollowTheHostSetting) {
     }
 }
 
+TEST_F(ZuvLoggerAdapterTest, TheSettingsFactoryIsLookedUpOncePerProcess) {
+    ZuvLoggerAdapter first(nullptr);
+    const unsigned lookups = xarcapi::factoryLookups(1);
+    const unsigned calls = xarcapi::factoryCalls(1);
+    ZuvLoggerAdapter second(nullptr);
+    ZuvLoggerAdapter third(nullptr);
+    EXPECT_EQ(xarcapi::factoryLookups(1), lookups);
+    EXPECT_LE(lookups, 1u);
+    EXPECT_EQ(xarcapi::factoryCalls(1), calls + 2);
+}
+
 TEST_F(ZuvLoggerAdapterTest, WithoutSettingsObjectDebugIsOff) {
     xarcapi::setSettingBool(SettingsKey::RegelDebugAusgabe, true);
     xarcapi::setFactoryGivesNull(1, true);
