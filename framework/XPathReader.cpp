@@ -1,0 +1,169 @@
+#include "framework/XPathReader.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <memory>
+#include <new>
+
+#include "framework/FunctionTrace.h"
+#include "framework/HostLogger.h"
+#include "framework/LogText.h"
+#include "framework/ReaderException.h"
+#include "framework/ResultCode.h"
+#include "framework/XPathReaderHandler.h"
+#include "host/FactoryFunctions.h"
+#include "utility/xml/HardenedXmlReader.h"
+#include "utility/xml/XercesGuard.h"
+#include "utility/xml/XmlTranscoding.h"
+
+namespace xarc::zuv2 {
+
+namespace {
+
+const char* const kReadSarvekData = "xarc::zuv2::XPathReader::readSarvekData";
+const char* const kReadXml = "xarc::zuv2::XPathReader::readXml";
+const char* const kBufferId = "sonstige Datenarten (XPath, in Memory)";
+
+std::unique_ptr<plugin2::iface::IProgressObject> createProgress(plugin2::iface::IHostObject* host) {
+    auto factory = plugin2::iface::factoryAs<plugin2::iface::ProgressFactory>(
+        plugin2::iface::getFactoryFuncById(plugin2::iface::ProgressFactoryId));
+    return std::unique_ptr<plugin2::iface::IProgressObject>(factory != nullptr ? factory(host)
+                                                                               : nullptr);
+}
+
+std::string xercesMessage(const XMLCh* message) {
+    return util::xml::transcodeToString(message, util::xml::makeTranscoder(util::xml::TranscoderEncoding::Utf8),
+                                        util::xml::TranscodeErrorMode::AsciiFallback);
+}
+
+void logFailure(const std::string& message) {
+    logHost(LogLevel::Error, kReadXml, ": ", escapeForLog(message));
+}
+
+// The request's own features on top of the shared hardened set-up; namespace
+// prefixes off, so that xmlns declarations are no payload attributes.
+void setRequestFeatures(xercesc::SAX2XMLReader& reader) {
+    using xercesc::XMLUni;
+    reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
+    reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+}
+
+// The handler lives shorter than the reader; the reader must not keep
+// pointing at it.
+class HandlerInstallation {
+public:
+    HandlerInstallation(xercesc::SAX2XMLReader& reader, XPathReaderHandler& handler) : reader_(reader) {
+        reader_.setContentHandler(&handler);
+        reader_.setErrorHandler(&handler);
+    }
+    ~HandlerInstallation() {
+        reader_.setContentHandler(nullptr);
+        reader_.setErrorHandler(nullptr);
+    }
+    HandlerInstallation(const HandlerInstallation&) = delete;
+    HandlerInstallation& operator=(const HandlerInstallation&) = delete;
+
+private:
+    xercesc::SAX2XMLReader& reader_;
+};
+
+} // namespace
+
+XPathReader::XPathReader(plugin2::iface::IHostObject* hostObjekt, bool sammeldatenErlaubt)
+    : hostObjekt_(hostObjekt), sammeldatenErlaubt_(sammeldatenErlaubt) {}
+
+int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping* mapping) {
+    FunctionTrace trace(LogLevel::Info, kReadSarvekData);
+    if (plugin2::iface::INutzdaten* alt = vorgang->getNutzdaten(); alt != nullptr) {
+        logHost(LogLevel::Warning, kReadSarvekData,
+                ": Der uebergebene Nutzdatenbereich ist nicht leer, er wird vor dem Einlesen "
+                "geloescht!");
+        delete alt;
+    }
+    auto* liste = new ZUVNutzdatenListe();
+    vorgang->setNutzdaten(liste);
+
+    const int code = readXml(liste, mapping, vorgang->getXml());
+    if (code != ResultCode::NoError) {
+        std::string text = "Das Einlesen der SarvekDaten ist fehlgeschlagen. Fehlercode: ";
+        appendDecimal(text, static_cast<unsigned long long>(code));
+        logHost(LogLevel::Error, text);
+        return code;
+    }
+
+    const std::string& xml = vorgang->getXml();
+    plugin2::iface::XmlAusschnitt ausschnitt;
+    const std::uint64_t start = excerptStart_ < xml.size() ? excerptStart_ : xml.size();
+    ausschnitt.anfang = xml.data() + start;
+    if (excerptEnd_ == 0 || excerptEnd_ < excerptStart_ || excerptEnd_ > xml.size()) {
+        // No DatenTeil end behind the first block (e.g. a block outside a
+        // DatenTeil): there is no stretch to point at.
+        logHost(LogLevel::Warning, kReadSarvekData,
+                ": Der Bereich der Nutzdatenbloecke im Dokument kann nicht bestimmt werden; "
+                "es wird ein leerer XML-Ausschnitt uebergeben");
+    } else {
+        ausschnitt.laenge = static_cast<std::size_t>(excerptEnd_ - excerptStart_);
+    }
+    vorgang->setXmlAusschnitt(ausschnitt);
+    logHost(LogLevel::Info, "Das Einlesen der SarvekDaten war erfolgreich.");
+    return code;
+}
+
+int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const std::string& xml) {
+    const util::xml::XercesGuard xerces;
+    const std::unique_ptr<plugin2::iface::IProgressObject> progress = createProgress(hostObjekt_);
+    const auto size = static_cast<std::uint32_t>(xml.size());
+    if (progress != nullptr) {
+        progress->setProgress(plugin2::iface::IProgressObject::ReadingRequest, 0, size);
+    }
+    int code = ResultCode::NoError;
+    try {
+        util::xml::HardenedXmlReader hardened;
+        xercesc::SAX2XMLReader& reader = hardened.reader();
+        setRequestFeatures(reader);
+        XPathReaderHandler handler(ziel, mapping, &reader, sammeldatenErlaubt_, xml.size(),
+                                   progress.get());
+        const HandlerInstallation installation(reader, handler);
+        const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()),
+                                                xml.size(), kBufferId, false);
+        reader.parse(source);
+        code = handler.getCode();
+        excerptStart_ = handler.getExcerptStart();
+        excerptEnd_ = handler.getExcerptEnd();
+        if (code == ResultCode::NoError && progress != nullptr) {
+            progress->setProgress(plugin2::iface::IProgressObject::ReadingRequest, size, size);
+        }
+    } catch (const ReaderException& e) {
+        logFailure(e.getMessage());
+        code = e.getCode();
+    } catch (const std::exception& e) {
+        // Also the refusal of the hardened set-up (a DTD subset, an entity).
+        logFailure(e.what());
+        code = ResultCode::ReadFailed;
+    } catch (const xercesc::OutOfMemoryException&) {
+        logHost(LogLevel::Error, kReadXml, ": Nicht genuegend Arbeitsspeicher");
+        throw std::bad_alloc();
+    } catch (const xercesc::XMLException& e) {
+        // Broken input bytes can surface as a Xerces exception rather than
+        // a parse error; they are bad input all the same.
+        logFailure(xercesMessage(e.getMessage()));
+        code = ResultCode::ReadFailed;
+    } catch (const xercesc::SAXException& e) {
+        logFailure(xercesMessage(e.getMessage()));
+        code = ResultCode::ReadFailed;
+    } catch (...) {
+        logHost(LogLevel::Error, kReadXml, ": Ausnahme aufgetreten");
+        throw;
+    }
+    return code;
+}
+
+} // namespace xarc::zuv2
