@@ -110,6 +110,14 @@ TEST(DatumsDarstellung, ConvertsRangesAcrossTheYearEnd) {
     const DatumsDarstellung d = darstellung("TMJ", "n", ".");
     EXPECT_EQ("20.12~05.01", d.datumBereichNachIntern("20.12-05.01", "dd.MM", "~", 1));
     EXPECT_EQ("20.12-05.01", d.datumBereichNachDarstellung("20.12~05.01", "dd.MM", "~", 1));
+    // The end moves into the following year, which makes 29 February
+    // readable after a non-leap assessment year.
+    const DatumsDarstellung vor2024(2023, info({{"DatumTrenner", "."},
+                                                {"DatumBereichTrenner", "-"},
+                                                {"DatumReihenfolge", "TMJ"},
+                                                {"DatumNullenOptional", "n"}}));
+    EXPECT_EQ("20.12~29.02", vor2024.datumBereichNachIntern("20.12-29.02", "dd.MM", "~", 1));
+    EXPECT_THROW(vor2024.datumBereichNachIntern("20.12-29.02", "dd.MM", "~", 0), std::runtime_error);
     const DatumsDarstellung jmt = darstellung("JMT", "n");
     EXPECT_EQ("01.01.2021~31.12.2021", jmt.datumBereichNachIntern("2021/01/01-2021/12/31", "dd.MM.yyyy", "~", 0));
     EXPECT_EQ("2021/01/01-2021/12/31", jmt.datumBereichNachDarstellung("01.01.2021~31.12.2021", "dd.MM.yyyy", "~", 0));
