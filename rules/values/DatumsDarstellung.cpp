@@ -10,7 +10,8 @@ namespace sarvekrules_42_0 {
 
 namespace {
 
-const std::string NULL_TEXT = "null";
+// A literal, so that converters may be built during start-up of other files.
+constexpr const char* NULL_TEXT = "null";
 
 bool istGegeben(const std::string& wert) {
     return wert != NULL_TEXT;

@@ -14,7 +14,8 @@ namespace sarvekrules_42_0 {
 
 namespace {
 
-const std::string T_IN_QUOTES = "'T'";
+// A literal, so that start-up code of other files may already use the parser.
+constexpr const char* T_IN_QUOTES = "'T'";
 
 bool isMusterBuchstabe(char c) {
     return c == 'y' || c == 'd' || c == 'M' || c == 'H' || c == 'm' || c == 's';
