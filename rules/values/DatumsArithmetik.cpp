@@ -96,6 +96,10 @@ ptime addiereMonate(const ptime& t, int64_t n) {
 }
 
 ptime addiereZeit(const ptime& t, int64_t n, int einheit) {
+    // The infinities stay what they are; not_a_date_time has nothing to move.
+    if (t.is_special()) {
+        return t;
+    }
     if (einheit == DatumsEinheit::JAHR) {
         return addiereJahre(t, n);
     }
@@ -116,6 +120,10 @@ ptime addiereZeit(const ptime& t, int64_t n, int einheit) {
 }
 
 RationalNumber zeitDifferenz(const ptime& t1, const ptime& t2, int einheit) {
+    // No distance in whole units reaches an infinity.
+    if (t1.is_special() || t2.is_special()) {
+        return RationalNumber(0, 0);
+    }
     if (einheit == DatumsEinheit::JAHR) {
         return RationalNumber(static_cast<long long>(jahresDifferenz(t1, t2)));
     }

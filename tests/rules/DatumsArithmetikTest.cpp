@@ -190,6 +190,12 @@ TEST(DatumsArithmetik, DifferencesInWholeUnits) {
     }
 }
 
+TEST(DatumsArithmetik, InfinitiesAreNeitherMovedNorMeasured) {
+    const ZUVDate unendlich(ptime(boost::posix_time::pos_infin), false, false);
+    EXPECT_TRUE(addToDate(unendlich, menge("1"), DatumsEinheit::TAG).getDatum().is_pos_infinity());
+    EXPECT_TRUE(dateDifference(datum("2021-01-01 00:00:00"), unendlich, DatumsEinheit::TAG).isWertUngueltig());
+}
+
 TEST(DatumsArithmetik, DifferencesAndPartsCarryTheInputStates) {
     const ZUVDate tag = datum("2021-05-01 00:00:00");
     const ZUVRationalNumber ungueltig = dateDifference(tag, ZUVDate::UNGUELTIG, DatumsEinheit::TAG);
