@@ -6,7 +6,7 @@
 namespace xarc::util::xml {
 
 XmlReaderContext::XmlReaderContext()
-    : transcoder(makeTranscoder(TranscoderEncoding::Utf8)), siblingCounts(1), namespaceScopes(1)
+    : transcoder(makeTranscoder(TranscoderEncoding::Utf8)), namespaceScopes(1)
 {
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "utility/xml/XPath.h"
+#include "utility/xml/XmlNameTable.h"
 #include "utility/xml/XmlResultSet.h"
 
 #include <xercesc/framework/XMLPScanToken.hpp>
 
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace xarc::util::xml {
 
@@ -38,13 +38,16 @@ public:
     std::unique_ptr<HardenedXmlReader> reader; // made by the first pass
     xercesc::XMLPScanToken scanToken;
     std::uint64_t position = 0;
-    std::deque<std::map<std::string, std::uint64_t>> siblingCounts;
-    std::deque<XmlOpenElement> openElements;
+    XmlSiblingCounter siblingCounts;
+    std::vector<XmlOpenElement> openElements;
     XPath currentPath;
+    XmlNameTable names;
+    std::vector<std::uint32_t> currentNameIds; // per step of currentPath
     std::string encodingName;
     bool moreToParse = true;
     std::uint64_t outputPosition = 0;
-    std::deque<XmlNamespaceMap> namespaceScopes;
+    // Per element level plus the document level; null for no declarations.
+    std::vector<std::shared_ptr<const XmlNamespaceMap>> namespaceScopes;
 };
 
 } // namespace xarc::util::xml

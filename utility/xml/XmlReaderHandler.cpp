@@ -6,6 +6,7 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/XMLString.hpp>
 
 namespace xarc::util::xml {
 
@@ -40,6 +41,7 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     node.xpath = parent != nullptr ? XPath::concat(parent->xpath, XPath(query.getPath())) : XPath();
     for (std::size_t i = 0; i < node.xpath.size(); ++i) {
         node.hasDescendant = node.hasDescendant || node.xpath[i].kind == XPathStepKind::Descendant;
+        node.nameIds.push_back(context_.names.idOf(node.xpath[i].name));
     }
     if (!node.xpath.isEmpty() && node.limit == ~std::uint64_t{0}) {
         earlyStop_ = false;
@@ -74,6 +76,34 @@ const std::string& XmlReaderHandler::toText(const XMLCh* text, std::string& buff
     return buffer;
 }
 
+// The pointer alone proves nothing; the text is compared before it is trusted.
+const XmlReaderHandler::KnownName& XmlReaderHandler::elementName(const XMLCh* localname)
+{
+    KnownName& known = knownNames_[localname];
+    const std::size_t length = xercesc::XMLString::stringLen(localname);
+    if (known.text.size() != length || known.text.compare(0, length, reinterpret_cast<const char16_t*>(localname),
+                                                          length) != 0) {
+        known.text.assign(reinterpret_cast<const char16_t*>(localname), length);
+        toText(localname, known.name);
+        known.id = context_.names.idOf(known.name);
+    }
+    return known;
+}
+
+void XmlReaderHandler::pushStep(const std::string& name, std::uint64_t index, XPathStepKind kind)
+{
+    context_.currentPath.append(name, index, kind);
+    context_.currentNameIds.push_back(context_.names.idOf(name));
+}
+
+void XmlReaderHandler::popStep()
+{
+    if (!context_.currentPath.isEmpty()) {
+        context_.currentPath.removeLast();
+        context_.currentNameIds.pop_back();
+    }
+}
+
 std::uint64_t XmlReaderHandler::sourceOffset() const
 {
     const std::uint64_t offset = reader_.getSrcOffset();
@@ -83,12 +113,15 @@ std::uint64_t XmlReaderHandler::sourceOffset() const
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const xercesc::Attributes& attributes)
 {
-    const std::string& name = toText(localname, elementName_);
-    const std::uint64_t sibling = ++context_.siblingCounts.back()[name];
+    const KnownName& known = elementName(localname);
+    const std::string& name = known.name;
+    const std::uint32_t nameId = known.id;
+    const std::uint64_t sibling = context_.siblingCounts.next(nameId);
     context_.currentPath.append(name, sibling, XPathStepKind::Element);
-    context_.siblingCounts.emplace_back();
+    context_.currentNameIds.push_back(nameId);
+    context_.siblingCounts.push();
     const std::uint64_t tagEnd = sourceOffset();
-    context_.openElements.push_back({tagEnd, ~std::uint64_t{0}, locateStartTag(tagEnd)});
+    context_.openElements.push_back({tagEnd, ~std::uint64_t{0}, locateStartTag(tagEnd, attributes.getLength() > 0)});
 
     if (!stopPath_.isEmpty() && XPath::matchesFully(stopPath_, context_.currentPath)) {
         done_ = true;
@@ -109,7 +142,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
 
 // The start tag is the last "<" before its end, since "<" cannot occur
 // inside a tag. Falls back to the position before the token.
-std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd)
+std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd, bool withAttributes)
 {
     rawAttributes_.clear();
     if (tagEnd <= position_) {
@@ -119,6 +152,9 @@ std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd)
     const std::size_t open = token.rfind('<');
     if (open == std::string_view::npos) {
         return position_;
+    }
+    if (!withAttributes) {
+        return position_ + open;
     }
     const std::string_view tag = token.substr(open);
     std::size_t i = 1;
@@ -179,10 +215,9 @@ bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes)
         if (raw == nullptr) {
             continue;
         }
-        context_.currentPath.append(toText(attributes.getLocalName(i), attributeName_), XPathStep::kNoIndex,
-                                    XPathStepKind::Attribute);
+        pushStep(toText(attributes.getLocalName(i), attributeName_), XPathStep::kNoIndex, XPathStepKind::Attribute);
         const bool stored = addValue(root_, 0, raw->value, noExtent);
-        context_.currentPath.removeLast();
+        popStep();
         if (completes(stored)) {
             done_ = true;
             return true;
@@ -213,23 +248,29 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (transformation_.isActive()) {
         transformation_.atEndTag(context_.currentPath, position_, end, toText(qname, qualifiedName_));
     }
-    if (!context_.currentPath.isEmpty()) {
-        context_.currentPath.removeLast();
-    }
-    if (context_.siblingCounts.size() > 1) {
-        context_.siblingCounts.pop_back();
-    }
+    popStep();
+    context_.siblingCounts.pop();
 }
 
+// Scopes are shared with the values stored under them, so a change copies.
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri)
 {
+    std::shared_ptr<const XmlNamespaceMap>& scope = context_.namespaceScopes.back();
+    auto changed = scope ? std::make_shared<XmlNamespaceMap>(*scope) : std::make_shared<XmlNamespaceMap>();
     std::string uriText;
-    context_.namespaceScopes.back()[toText(prefix, attributeName_)] = toText(uri, uriText);
+    (*changed)[toText(prefix, attributeName_)] = toText(uri, uriText);
+    scope = std::move(changed);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix)
 {
-    context_.namespaceScopes.back().erase(toText(prefix, attributeName_));
+    std::shared_ptr<const XmlNamespaceMap>& scope = context_.namespaceScopes.back();
+    if (!scope) {
+        return;
+    }
+    auto changed = std::make_shared<XmlNamespaceMap>(*scope);
+    changed->erase(toText(prefix, attributeName_));
+    scope = changed->empty() ? nullptr : std::move(changed);
 }
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& e)
@@ -254,8 +295,12 @@ XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node, std::size_t mat
     if (size > path.size()) {
         return XPathMatch::NoMatch;
     }
+    const std::vector<std::uint32_t>& pathIds = context_.currentNameIds;
     for (std::size_t i = size; i-- > matchedDepth;) {
-        if (!XPath::stepsAgree(node.xpath[i], path[i])) {
+        const XPathStep& want = node.xpath[i];
+        const XPathStep& have = path[i];
+        if (node.nameIds[i] != pathIds[i] || want.kind != have.kind ||
+            (want.index != XPathStep::kNoIndex && have.index != XPathStep::kNoIndex && want.index != have.index)) {
             return XPathMatch::NoMatch;
         }
     }
@@ -266,7 +311,14 @@ bool XmlReaderHandler::addValue(XmlQueryNode& node, std::size_t matchedDepth, co
                                 const XmlValueSpan& extent)
 {
     bool stored = false;
+    // Cheap first test on the step right below node: its name.
+    const std::size_t below = node.xpath.size();
+    const bool canFilter = !node.hasDescendant && below < context_.currentNameIds.size();
+    const std::uint32_t belowId = canFilter ? context_.currentNameIds[below] : 0;
     for (XmlQueryNode& child : node.children) {
+        if (canFilter && !child.hasDescendant && child.nameIds.size() > below && child.nameIds[below] != belowId) {
+            continue;
+        }
         switch (matchNode(child, matchedDepth)) {
         case XPathMatch::Below:
             if (addValue(child, child.hasDescendant ? 0 : child.xpath.size(), value, extent)) {
@@ -293,9 +345,7 @@ bool XmlReaderHandler::addValue(XmlQueryNode& node, std::size_t matchedDepth, co
 void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent)
 {
     XmlResultRecord& record = *node.record;
-    record.namespaces.push_back(context_.namespaceScopes.back());
-    record.values.push_back(value);
-    record.extents.push_back(extent);
+    record.values.push_back({value, extent, context_.namespaceScopes.back()});
     if (!node.children.empty()) {
         if (record.occurrences.size() < record.values.size()) {
             openOccurrence(node);
@@ -325,17 +375,18 @@ std::vector<XmlResultRecord>& XmlReaderHandler::openOccurrence(XmlQueryNode& nod
             record.pathPool.push_back(std::make_shared<std::string>(child.pathText));
         }
     }
-    record.occurrences.emplace_back(node.children.size());
-    std::vector<XmlResultRecord>& occurrence = record.occurrences.back();
-    for (std::size_t i = 0; i < occurrence.size(); ++i) {
-        occurrence[i].path = record.pathPool[i];
+    std::vector<XmlResultRecord>& occurrence = record.occurrences.emplace_back();
+    occurrence.reserve(node.children.size());
+    for (const std::shared_ptr<std::string>& path : record.pathPool) {
+        occurrence.emplace_back().path = path;
     }
     return occurrence;
 }
 
 void XmlReaderHandler::ensureRecord(XmlQueryNode& node)
 {
-    std::vector<XmlQueryNode*> chain;
+    std::vector<XmlQueryNode*>& chain = chain_;
+    chain.clear();
     XmlQueryNode* ancestor = &node;
     while (ancestor->record == nullptr) {
         chain.push_back(ancestor);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace xarc::util::xml {
@@ -24,8 +25,9 @@ struct XmlQueryNode {
     std::vector<XmlQueryNode> children;
     XmlResultRecord* record = nullptr;
     XmlQueryNode* parent = nullptr;
-    std::size_t position = 0;     // among the parent's children
-    bool hasDescendant = false;   // xpath holds a descendant step
+    std::vector<std::uint32_t> nameIds; // per step of xpath, from the context's name table
+    std::size_t position = 0;           // among the parent's children
+    bool hasDescendant = false;         // xpath holds a descendant step
 };
 
 // The SAX2 handler of one read pass: keeps the current path and stores values
@@ -50,6 +52,14 @@ public:
     void fatalError(const xercesc::SAXParseException& e) override;
 
 private:
+    // An element name as Xerces handed it over last time: Xerces keeps one
+    // name buffer per element declaration, so the pointer recurs.
+    struct KnownName {
+        std::u16string text;
+        std::string name;
+        std::uint32_t id = 0;
+    };
+
     struct RawAttribute {
         std::string_view name;
         XmlValueSpan value;
@@ -57,8 +67,11 @@ private:
 
     void compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent, std::size_t position);
     const std::string& toText(const XMLCh* text, std::string& buffer) const;
+    const KnownName& elementName(const XMLCh* localname);
+    void pushStep(const std::string& name, std::uint64_t index, XPathStepKind kind);
+    void popStep();
     std::uint64_t sourceOffset() const;
-    std::uint64_t locateStartTag(std::uint64_t tagEnd);
+    std::uint64_t locateStartTag(std::uint64_t tagEnd, bool withAttributes);
     bool handleAttributes(const xercesc::Attributes& attributes);
     const RawAttribute* findRawAttribute(const std::string& qname, std::size_t hint) const;
 
@@ -88,6 +101,8 @@ private:
     std::string attributeName_;
     std::string qualifiedName_;
     std::vector<RawAttribute> rawAttributes_;
+    std::vector<XmlQueryNode*> chain_;
+    std::unordered_map<const XMLCh*, KnownName> knownNames_;
 };
 
 } // namespace xarc::util::xml

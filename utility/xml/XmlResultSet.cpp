@@ -91,7 +91,7 @@ std::string XmlResultSet::getValue(std::size_t i) const
         return {};
     }
     try {
-        return decodeXmlText(r->values.front().data, r->values.front().length);
+        return decodeXmlText(r->values.front().value.data, r->values.front().value.length);
     } catch (ParseException& e) {
         e.setQueryPath(getQueryPath(i));
         throw;
@@ -105,7 +105,7 @@ std::string XmlResultSet::getValue(const std::string& path) const
         if (r == nullptr || r->values.empty()) {
             return {};
         }
-        return decodeXmlText(r->values.front().data, r->values.front().length);
+        return decodeXmlText(r->values.front().value.data, r->values.front().value.length);
     } catch (ParseException& e) {
         e.setQueryPath(path);
         throw;
@@ -117,8 +117,8 @@ std::vector<std::string> XmlResultSet::getValues(std::size_t i) const
     std::vector<std::string> values;
     if (const XmlResultRecord* r = record(i)) {
         values.reserve(r->values.size());
-        for (const XmlValueSpan& span : r->values) {
-            values.push_back(decodeXmlText(span.data, span.length));
+        for (const XmlResultValue& v : r->values) {
+            values.push_back(decodeXmlText(v.value.data, v.value.length));
         }
     }
     return values;
@@ -130,32 +130,44 @@ bool XmlResultSet::getRawValue(std::size_t i, const char*& data, std::size_t& le
     if (r == nullptr || r->values.empty()) {
         return false;
     }
-    data = r->values.front().data;
-    length = r->values.front().length;
+    data = r->values.front().value.data;
+    length = r->values.front().value.length;
     return true;
 }
 
 std::vector<XmlValueSpan> XmlResultSet::getRawValues(std::size_t i) const
 {
-    const XmlResultRecord* r = record(i);
-    return r != nullptr ? r->values : std::vector<XmlValueSpan>{};
+    std::vector<XmlValueSpan> spans;
+    if (const XmlResultRecord* r = record(i)) {
+        spans.reserve(r->values.size());
+        for (const XmlResultValue& v : r->values) {
+            spans.push_back(v.value);
+        }
+    }
+    return spans;
 }
 
 bool XmlResultSet::getExtent(std::size_t i, std::size_t k, const char*& data, std::size_t& length) const
 {
     const XmlResultRecord* r = record(i);
-    if (r == nullptr || k >= r->extents.size()) {
+    if (r == nullptr || k >= r->values.size()) {
         return false;
     }
-    data = r->extents[k].data;
-    length = r->extents[k].length;
+    data = r->values[k].extent.data;
+    length = r->values[k].extent.length;
     return true;
 }
 
 std::vector<XmlNamespaceMap> XmlResultSet::getNamespaces(std::size_t i) const
 {
-    const XmlResultRecord* r = record(i);
-    return r != nullptr ? r->namespaces : std::vector<XmlNamespaceMap>{};
+    std::vector<XmlNamespaceMap> maps;
+    if (const XmlResultRecord* r = record(i)) {
+        maps.reserve(r->values.size());
+        for (const XmlResultValue& v : r->values) {
+            maps.push_back(v.namespaces ? *v.namespaces : XmlNamespaceMap());
+        }
+    }
+    return maps;
 }
 
 std::size_t XmlResultSet::getValueCount(const std::string& path) const

@@ -2,6 +2,7 @@
 
 #include "utility/xml/XmlTextDecoder.h"
 
+#include <boost/container/small_vector.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
 #include <cstddef>
@@ -25,14 +26,23 @@ struct XmlValueSpan {
 
 using XmlNamespaceMap = std::map<std::string, std::string>;
 
-// The answer to one sub-query of a node.
+// One value of a record: the raw text between the tags (or an attribute's
+// quotes), the whole element (for an attribute {start of input, 0}), and the
+// namespace declarations made on its element (null for none; shared, since
+// they rarely change).
+struct XmlResultValue {
+    XmlValueSpan value;
+    XmlValueSpan extent;
+    std::shared_ptr<const XmlNamespaceMap> namespaces;
+};
+
+// The answer to one sub-query of a node. Most records hold one value, which
+// is kept inline.
 struct XmlResultRecord {
     std::shared_ptr<std::string> path;
-    std::vector<XmlValueSpan> values;
-    std::vector<XmlNamespaceMap> namespaces;
+    boost::container::small_vector<XmlResultValue, 1> values;
     std::vector<std::shared_ptr<std::string>> pathPool;
     std::vector<std::vector<XmlResultRecord>> occurrences;
-    std::vector<XmlValueSpan> extents;
 };
 
 // The answer of a read pass: values per sub-query index (decoded on access),
