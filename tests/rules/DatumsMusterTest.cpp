@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,36 @@ TEST(DatumsMuster, PatternBecomesAnAnchoredExpression) {
     // Cached and fresh expressions agree.
     const Regex& a = cachedDatePatternRegex("dd.MM.yyyy");
     EXPECT_EQ(&a, &cachedDatePatternRegex("dd.MM.yyyy"));
+}
+
+TEST(DatumsMuster, CacheIsSharedAcrossThreads) {
+    // Every thread reads the same new patterns at once; each pattern must
+    // end up compiled once in the cache and read correctly everywhere.
+    std::vector<std::string> muster;
+    for (int i = 0; i < 40; ++i) {
+        muster.push_back("dd.MM.yyyy" + std::string(static_cast<std::size_t>(i), '#'));
+    }
+    std::vector<std::vector<const Regex*>> gefunden(4);
+    std::vector<int> fehler(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (const std::string& m : muster) {
+                gefunden[t].push_back(&cachedDatePatternRegex(m));
+                const std::string wert = "05.03.2021" + m.substr(10);
+                if (zerlegeWert(wert, m).size() != 3) {
+                    ++fehler[t];
+                }
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    for (std::size_t t = 0; t < 4; ++t) {
+        EXPECT_EQ(gefunden[0], gefunden[t]);
+        EXPECT_EQ(0, fehler[t]);
+    }
 }
 
 struct ParseFall {
