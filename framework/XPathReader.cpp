@@ -41,6 +41,22 @@ std::string xercesMessage(const XMLCh* message) {
                                         util::xml::TranscodeErrorMode::AsciiFallback);
 }
 
+// Xerces counts its source offsets behind a byte-order mark.
+std::uint64_t byteOrderMarkLength(const std::string& xml) {
+    if (xml.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        return 3;
+    }
+    if (xml.compare(0, 2, "\xFF\xFE") == 0 || xml.compare(0, 2, "\xFE\xFF") == 0) {
+        return 2;
+    }
+    return 0;
+}
+
+std::uint64_t documentOffset(std::uint64_t sourceOffset, std::uint64_t bom) {
+    // 0 stays "not seen".
+    return sourceOffset == 0 ? 0 : sourceOffset + bom;
+}
+
 void logFailure(const std::string& message) {
     logHost(LogLevel::Error, kReadXml, ": ", escapeForLog(message));
 }
@@ -136,8 +152,9 @@ int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const s
                                                 xml.size(), kBufferId, false);
         reader.parse(source);
         code = handler.getCode();
-        excerptStart_ = handler.getExcerptStart();
-        excerptEnd_ = handler.getExcerptEnd();
+        const std::uint64_t bom = byteOrderMarkLength(xml);
+        excerptStart_ = documentOffset(handler.getExcerptStart(), bom);
+        excerptEnd_ = documentOffset(handler.getExcerptEnd(), bom);
         if (code == ResultCode::NoError && progress != nullptr) {
             progress->setProgress(plugin2::iface::IProgressObject::ReadingRequest, size, size);
         }
