@@ -90,7 +90,13 @@ bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare,
 }
 
 bool XPathMapping::findIdentifier(const std::string& concreteXPath, ZUVIdentifier& out) const {
-    const XPathPattern concrete = parseXPathPattern(concreteXPath);
+    // Called for every stored value: scanned without the regular expression.
+    XPathPattern concrete;
+    concrete.path.reserve(concreteXPath.size());
+    concrete.indices.reserve(8);
+    if (!scanXPath(concreteXPath, concrete.path, concrete.indices)) {
+        throw InvalidXPathSyntax("Ungueltiger XPath: " + concreteXPath);
+    }
     for (const XPathIndexSpec& spec : concrete.indices) {
         if (!spec.isFixed()) {
             throw InvalidXPathSyntax("Kein konkreter XPath: " + concreteXPath);

@@ -1,6 +1,5 @@
 #include "framework/XPathPattern.h"
 
-#include <charconv>
 #include <limits>
 
 #include "utility/RegexMatcher.h"
@@ -16,51 +15,91 @@ const util::RegexPattern& syntaxPattern() {
     return pattern;
 }
 
-[[noreturn]] void invalid(const std::string& xpath) {
-    throw InvalidXPathSyntax("Ungueltiger XPath: " + xpath);
+bool isNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
-// Index numbers end up in int index lists; larger ones are refused.
-std::uint32_t parseNumber(const std::string& xpath, const char* first, const char* last) {
-    std::uint32_t value = 0;
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last ||
-        value > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
-        invalid(xpath);
+// Skips one or more name characters; false when there is none.
+bool skipName(const std::string& xpath, std::size_t& pos) {
+    const std::size_t start = pos;
+    while (pos < xpath.size() && isNameChar(xpath[pos])) {
+        ++pos;
     }
-    return value;
+    return pos > start;
+}
+
+// Reads [1-9][0-9]*; index numbers end up in int index lists, so larger
+// ones are refused.
+bool readNumber(const std::string& xpath, std::size_t& pos, std::uint32_t& value) {
+    if (pos >= xpath.size() || xpath[pos] < '1' || xpath[pos] > '9') {
+        return false;
+    }
+    constexpr std::uint32_t kMax = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    value = 0;
+    for (; pos < xpath.size() && xpath[pos] >= '0' && xpath[pos] <= '9'; ++pos) {
+        const std::uint32_t digit = static_cast<std::uint32_t>(xpath[pos] - '0');
+        if (value > (kMax - digit) / 10) {
+            return false;
+        }
+        value = value * 10 + digit;
+    }
+    return true;
 }
 
 }  // namespace
 
-XPathPattern parseXPathPattern(const std::string& xpath) {
-    util::RegexMatcher matcher(syntaxPattern(), xpath);
-    if (!matcher.matchesWhole()) {
-        invalid(xpath);
+bool scanXPath(const std::string& xpath, std::string& path, std::vector<XPathIndexSpec>& indices) {
+    path.clear();
+    indices.clear();
+    std::size_t pos = 0;
+    while (pos < xpath.size()) {
+        const std::size_t stepStart = pos;
+        if (xpath[pos] != '/') {
+            return false;
+        }
+        ++pos;
+        if (pos < xpath.size() && xpath[pos] == '@') {
+            // The attribute step: after an element step, last, no bracket.
+            ++pos;
+            if (indices.empty() || !skipName(xpath, pos) || pos != xpath.size()) {
+                return false;
+            }
+            path.append(xpath, stepStart, std::string::npos);
+            indices.push_back({false, 1});
+            return true;
+        }
+        if (!skipName(xpath, pos) || pos >= xpath.size() || xpath[pos] != '[') {
+            return false;
+        }
+        path.append(xpath, stepStart, pos - stepStart);
+        ++pos;
+        XPathIndexSpec spec;
+        if (pos < xpath.size() && xpath[pos] == '*') {
+            ++pos;
+        } else {
+            spec.isPlaceholder = pos < xpath.size() && xpath[pos] == '%';
+            if (spec.isPlaceholder) {
+                ++pos;
+            }
+            if (!readNumber(xpath, pos, spec.value)) {
+                return false;
+            }
+        }
+        if (pos >= xpath.size() || xpath[pos] != ']') {
+            return false;
+        }
+        ++pos;
+        indices.push_back(spec);
     }
+    return !indices.empty();
+}
+
+XPathPattern parseXPathPattern(const std::string& xpath) {
     XPathPattern pattern;
     pattern.path.reserve(xpath.size());
-    std::size_t pos = 0;  // at a "/"
-    while (pos < xpath.size()) {
-        const std::size_t open = xpath.find('[', pos);
-        if (open == std::string::npos) {
-            // The attribute step: no bracket, always the last step.
-            pattern.path.append(xpath, pos, std::string::npos);
-            pattern.indices.push_back({false, 1});
-            break;
-        }
-        pattern.path.append(xpath, pos, open - pos);
-        const std::size_t close = xpath.find(']', open);
-        const char* content = xpath.data() + open + 1;
-        const char* contentEnd = xpath.data() + close;
-        if (*content == '*') {
-            pattern.indices.push_back({false, 0});
-        } else if (*content == '%') {
-            pattern.indices.push_back({true, parseNumber(xpath, content + 1, contentEnd)});
-        } else {
-            pattern.indices.push_back({false, parseNumber(xpath, content, contentEnd)});
-        }
-        pos = close + 1;
+    util::RegexMatcher matcher(syntaxPattern(), xpath);
+    if (!matcher.matchesWhole() || !scanXPath(xpath, pattern.path, pattern.indices)) {
+        throw InvalidXPathSyntax("Ungueltiger XPath: " + xpath);
     }
     return pattern;
 }

@@ -35,4 +35,9 @@ struct XPathPattern {
 // it. Throws InvalidXPathSyntax "Ungueltiger XPath: " + text.
 XPathPattern parseXPathPattern(const std::string& xpath);
 
+// The same check and parse without the regular expression, into buffers
+// the caller may reuse; false for a text outside the syntax. For the hot
+// path of stored values; accepts exactly the texts parseXPathPattern does.
+bool scanXPath(const std::string& xpath, std::string& path, std::vector<XPathIndexSpec>& indices);
+
 }  // namespace xarc::zuv2

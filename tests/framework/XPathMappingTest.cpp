@@ -12,6 +12,8 @@
 #include "framework/ZuvMappedDaten.h"
 #include "rules/meta/IMetaFeld.h"
 #include "tests/framework/HostFixture.h"
+#include "utility/RegexMatcher.h"
+#include "utility/RegexPattern.h"
 
 using namespace xarc::zuv2;
 using Indices = std::vector<int>;
@@ -308,6 +310,71 @@ TEST_F(ZuvMappedDatenTest, ABlockMadeFromAMappingKeepsItsOwnCopy) {
     source.reset();
     ZUVIdentifier id("/Abholung/Von", {1, 1});
     EXPECT_EQ(block.getFeldPfad(&id), "/S[1]/N[*]/Abholung[1]/Von[1]");
+}
+
+}  // namespace
+
+namespace {
+
+// The scanner of stored values must accept exactly the texts that the
+// syntax pattern accepts, and parse them alike.
+TEST(XPathScan, AgreesWithTheSyntaxPatternOnGeneratedTexts) {
+    const xarc::util::RegexPattern syntax("(/[a-zA-Z\\d_-]+\\[(%?[1-9][0-9]*|\\*)\\])+(/@[a-zA-Z\\d_-]+)?$",
+                                          true, 0);
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::size_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::size_t>((seed >> 16) & 0x7fff) % bound;
+    };
+    const std::vector<std::string> names{"A", "b9", "_-", "", "x y", "\xc3\xa4"};
+    const std::vector<std::string> indexTexts{"1", "12", "%2", "*", "0", "01", "%0", "", "%", "**"};
+    const std::vector<std::string> attributes{"", "", "/@x", "/@", "/@x[1]", "@x"};
+    const std::string alphabet = "/[]%*@aZ09_-\n ";
+    int accepted = 0;
+    for (int round = 0; round < 20000; ++round) {
+        // Texts near the syntax: well-formed steps, then perhaps one mutation.
+        std::string text;
+        const std::size_t steps = next(4);
+        for (std::size_t i = 0; i < steps; ++i) {
+            text += "/" + names[next(names.size())] + "[" + indexTexts[next(indexTexts.size())] + "]";
+        }
+        text += attributes[next(attributes.size())];
+        if (!text.empty() && next(3) == 0) {
+            const std::size_t at = next(text.size());
+            switch (next(3)) {
+                case 0:
+                    text.erase(at, 1);
+                    break;
+                case 1:
+                    text.insert(at, 1, alphabet[next(alphabet.size())]);
+                    break;
+                default:
+                    text[at] = alphabet[next(alphabet.size())];
+            }
+        }
+        xarc::util::RegexMatcher matcher(syntax, text);
+        const bool byPattern = matcher.matchesWhole();
+        std::string path;
+        std::vector<XPathIndexSpec> indices;
+        const bool byScan = scanXPath(text, path, indices);
+        ASSERT_EQ(byScan, byPattern) << text;
+        if (byScan) {
+            ++accepted;
+            std::string withoutIndices;
+            std::size_t brackets = 0;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '[') {
+                    i = text.find(']', i);
+                    ++brackets;
+                } else {
+                    withoutIndices += text[i];
+                }
+            }
+            EXPECT_EQ(path, withoutIndices) << text;
+            EXPECT_EQ(indices.size(), brackets + (text.find('@') != std::string::npos ? 1 : 0)) << text;
+        }
+    }
+    EXPECT_GT(accepted, 300);
 }
 
 }  // namespace
