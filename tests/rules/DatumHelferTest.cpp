@@ -170,6 +170,12 @@ TEST(DatumHelfer, RangesAcrossTheYearEnd) {
         EXPECT_EQ(f.anfang, parser[0].getWert()) << f.jahreswechsel;
         EXPECT_EQ(f.ende, parser[1].getWert()) << f.jahreswechsel;
     }
+    // Convertible display forms may end each date with the separator.
+    std::vector<DatumParser> mitPunkt;
+    parseDatumBereich("20.12.-05.01.", "-", "dd.MM", true, 2021, 1, mitPunkt);
+    EXPECT_EQ("20.12.2021", mitPunkt[0].getWert());
+    EXPECT_EQ("05.01.2022", mitPunkt[1].getWert());
+    EXPECT_EQ("dd.MM.yyyy", mitPunkt[1].getMuster());
     // A range in order keeps both years.
     std::vector<DatumParser> geordnet;
     parseDatumBereich("01.01-31.01", "-", "dd.MM", false, 2021, 1, geordnet);
