@@ -146,6 +146,19 @@ TEST(XmlReadPass, ContextResumesWhereThePassStopped)
     EXPECT_FALSE(context->moreToParse);
 }
 
+TEST(XmlReadPass, NoResumeAfterAFailedPass)
+{
+    const std::string xml = "<r><a>1</a><b></r>";
+    const std::unique_ptr<XmlReaderContext> context = XmlReaderContext::create();
+    XmlResultSet first;
+    readXmlValues(first, xml.data(), xml.size(), rootWith({XmlQuery("/r/a", -1)}), "", context.get());
+    EXPECT_EQ(first.getErrorCode(), XmlResultSet::NotWellFormed);
+    XmlResultSet again;
+    readXmlValues(again, xml.data(), xml.size(), rootWith({XmlQuery("/r/a", -1)}), "", context.get());
+    EXPECT_FALSE(again.hasError());
+    EXPECT_FALSE(again.hasValue(0));
+}
+
 TEST(XmlReadPass, ChecksTheDeclaredEncoding)
 {
     struct Case {

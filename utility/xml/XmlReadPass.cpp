@@ -54,10 +54,10 @@ std::string xercesText(const XMLCh* text, const XmlReaderContext& context)
 }
 
 void runPass(XmlReaderContext& context, xercesc::InputSource& source, XmlReaderHandler& handler,
-             XmlEncodingHandler& encodingHandler, bool fresh)
+             XmlEncodingHandler& encodingHandler, bool fresh, bool moreToParse)
 {
     xercesc::SAX2XMLReader& reader = context.reader->reader();
-    bool more = context.moreToParse;
+    bool more = moreToParse;
     if (fresh) {
         more = reader.parseFirst(source, context.scanToken);
         context.encodingName = encodingHandler.getDeclaredEncoding();
@@ -98,12 +98,16 @@ XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t 
         output->reserve(length);
     }
 
+    // Until the pass ends normally the document counts as finished: after a
+    // failure Xerces' scanner cannot be resumed.
+    const bool moreBefore = context->moreToParse;
+    context->moreToParse = false;
     XmlReaderHandler handler(data, length, root, *context, stopPath, table, output);
     XmlEncodingHandler encodingHandler(encoding, context->transcoder);
     {
         HandlerInstallation installation(context->reader->reader(), handler, encodingHandler);
         try {
-            runPass(*context, source, handler, encodingHandler, fresh);
+            runPass(*context, source, handler, encodingHandler, fresh, moreBefore);
             handler.transformation().finish();
             out = handler.hasRecords()
                       ? XmlResultSet(handler.takeRecords(), context->encodingName, encodingHandler.isEncodingDeclared())
