@@ -59,6 +59,8 @@ TEST(DatumsMuster, PatternBecomesAnAnchoredExpression) {
     EXPECT_TRUE(zahlen.empty());
     leseZahlengruppen("05.03.2021x", "dd.MM.yyyy", zahlen);
     EXPECT_TRUE(zahlen.empty());
+    // A value that is not UTF-8 fits no pattern.
+    EXPECT_TRUE(zerlegeWert("05\xFF" "03.2021", "dd.MM.yyyy").empty());
     // Cached and fresh expressions agree.
     const Regex& a = cachedDatePatternRegex("dd.MM.yyyy");
     EXPECT_EQ(&a, &cachedDatePatternRegex("dd.MM.yyyy"));
