@@ -1,0 +1,87 @@
+#include "retrieval/exports/PluginExports.h"
+
+#include "framework/BaseResolverService.h"
+#include "framework/SelectEmptyListService.h"
+#include "retrieval/MappingTabellen.h"
+#include "retrieval/Registrierung.h"
+#include "retrieval/SarvekDatenabholungDataProcessingService.h"
+#include "retrieval/Verarbeitungsinformation.h"
+#include "retrieval/schemas/EmbeddedSchemas.h"
+
+using namespace xarc::plugin2::iface;
+using xarc::datenabholung::SarvekDatenabholungDataProcessingService;
+using xarc::datenabholung::VerarbeitungsInfoId;
+
+namespace {
+
+constexpr int PLUGIN_TYPE = 2;
+
+ISchemaResolverService* createResolver(IHostObject* hostObjekt, const char* entrySchemaName, const char* version,
+                                       const xarc::datenabholung::SchemaTables& tables) {
+    auto* service = new xarc::zuv2::BaseResolverService(hostObjekt, entrySchemaName, nullptr, version);
+    service->registerSchemas(tables.data, tables.names, tables.compressedSizes, tables.uncompressedSizes);
+    return service;
+}
+
+}  // namespace
+
+void xarc_plugin_get_types(std::list<int>& types) {
+    types.push_back(PLUGIN_TYPE);
+}
+
+bool xarc_plugin2_initialize(IPluginRegistrar* registrar) {
+    if (registrar != nullptr) {
+        xarc::datenabholung::registriereDienste(*registrar);
+    }
+    return true;
+}
+
+ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholung(IHostObject* hostObjekt) {
+    return new SarvekDatenabholungDataProcessingService(hostObjekt, xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
+                                                        xarc::datenabholung::FELD_TABLE_DATENABHOLUNG, false);
+}
+
+ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholung_16(IHostObject* hostObjekt) {
+    return new SarvekDatenabholungDataProcessingService(
+        hostObjekt, xarc::datenabholung::XPATH_TABLE_STATUSABFRAGE_16,
+        xarc::datenabholung::FELD_TABLE_STATUSABFRAGE_16, false);
+}
+
+ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholung_pamo(IHostObject* hostObjekt) {
+    return new SarvekDatenabholungDataProcessingService(hostObjekt, xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
+                                                        xarc::datenabholung::FELD_TABLE_DATENABHOLUNG, true);
+}
+
+#define XARC_DEFINE_PROCESSINGINFO_EXPORT(suffix, id)                                                              \
+    XARC_PROCESSINGINFO_EXPORT(suffix) {                                                                           \
+        return xarc::datenabholung::createProcessingInfoService(VerarbeitungsInfoId::id, hostObjekt);              \
+    }
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_erklaerung, Erklaerung)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_hx, HX)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_qnt, QNT)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_lohn, Lohn)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_lohn2, Lohn2)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_pamo, PaMo)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_rola, ROLA)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvollmachtdaten, Vollmacht)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvbbescheiddaten, VBBescheid)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvbmitteilungdaten, VBMitteilung)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_kortbescheidabholung, KortBescheid)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_kortmitteilungabholung, KortMitteilung)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(statusabfrage, Statusabfrage)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(statusabfrage_16, Statusabfrage16)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_mitteilungabholung, MitteilungAbholung)
+
+ISchemaResolverService* xarc_plugin_get_schema_resolver_service_datenabholung(IHostObject* hostObjekt) {
+    return createResolver(hostObjekt, xarc::datenabholung::ENTRY_SCHEMA_NAME_12,
+                          xarc::datenabholung::SCHEMA_VERSION_12, xarc::datenabholung::SCHEMA_TABLES_12);
+}
+
+ISchemaResolverService* xarc_plugin_get_schema_resolver_service_datenabholung_16(IHostObject* hostObjekt) {
+    return createResolver(hostObjekt, xarc::datenabholung::ENTRY_SCHEMA_NAME_16,
+                          xarc::datenabholung::SCHEMA_VERSION_16, xarc::datenabholung::SCHEMA_TABLES_16);
+}
+
+ISelectListService* xarc_plugin_get_selectlistservice_datenabholung(IHostObject* hostObjekt) {
+    return new xarc::zuv2::SelectEmptyListService(hostObjekt);
+}
