@@ -1,9 +1,9 @@
 #include "rules/values/DefaultFehlerLookup.h"
 
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 
+#include "rules/meta/ZahlText.h"
 #include "rules/values/FormaleFehlerKeys.h"
 
 namespace sarvekrules_42_0 {
@@ -156,13 +156,6 @@ constexpr VerifierText VERIFIER_TEXTE[] = {
     {FormaleFehlerKeys::ungueltigeBundessteuernummer, 0, "Feld '$<fieldName>$': Sie haben eine ungültige Bundessteuernummer angegeben."},
 };
 
-std::string zahlText(int wert) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << wert;
-    return text.str();
-}
-
 } // namespace
 
 std::string DefaultFehlerLookup::getFehlertext(const std::string& errorKey, int fehlerId) const {
@@ -175,12 +168,12 @@ std::string DefaultFehlerLookup::getFehlertext(const std::string& errorKey, int 
         }
     }
     throw std::runtime_error("Unbekannte Kombination aus errorKey '" + errorKey + "' und fehlerId '" +
-                             zahlText(fehlerId) + "'\n");
+                             toString(fehlerId) + "'\n");
 }
 
 std::string DefaultFehlerLookup::getFormalenFehlertext(int fehlerId) const {
     if (fehlerId < 0 || fehlerId >= static_cast<int>(std::size(FORMALE_TEXTE))) {
-        throw std::runtime_error("Unbekannte fehlerId '" + zahlText(fehlerId) + "'\n");
+        throw std::runtime_error("Unbekannte fehlerId '" + toString(fehlerId) + "'\n");
     }
     return FORMALE_TEXTE[fehlerId];
 }
