@@ -16,6 +16,11 @@ constexpr int64_t MIN64 = std::numeric_limits<int64_t>::min();
 
 bool passt(const int128_t& wert) { return wert >= MIN64 && wert <= MAX64; }
 
+// An exact result with a positive denominator that fits the two fields.
+bool passtBruch(const int128_t& zaehler, const int128_t& nenner) {
+    return passt(zaehler) && nenner <= MAX64;
+}
+
 uint64_t betrag(int64_t wert) {
     return wert < 0 ? 0 - static_cast<uint64_t>(wert) : static_cast<uint64_t>(wert);
 }
@@ -146,85 +151,74 @@ void RationalNumber::setze(int64_t zaehler, int64_t nenner, bool gekuerzt, bool 
     WertUngueltig = ungueltig || nenner == 0;
 }
 
+RationalNumber& RationalNumber::alsUngueltig() {
+    WertUngueltig = true;
+    return *this;
+}
+
+RationalNumber& RationalNumber::alsGekuerzt(int64_t zaehler, int64_t nenner) {
+    setze(zaehler, nenner, false, false);
+    kuerzen(true);
+    return *this;
+}
+
 RationalNumber& RationalNumber::addiere(const RationalNumber& b, bool subtrahieren) {
     if (WertUngueltig || b.WertUngueltig) {
-        WertUngueltig = true;
-        return *this;
+        return alsUngueltig();
     }
     if (Nenner == b.Nenner) {
         int64_t summe;
         const bool ueberlauf = subtrahieren ? __builtin_sub_overflow(Zaehler, b.Zaehler, &summe)
                                             : __builtin_add_overflow(Zaehler, b.Zaehler, &summe);
-        if (ueberlauf) {
-            WertUngueltig = true;
-            return *this;
-        }
-        Zaehler = summe;
-        kuerzen(true);
-        return *this;
+        return ueberlauf ? alsUngueltig() : alsGekuerzt(summe, Nenner);
     }
     const int64_t g = static_cast<int64_t>(ggT(Nenner, b.Nenner));
     const int128_t t1 = int128_t(Zaehler) * (b.Nenner / g);
     const int128_t t2 = int128_t(b.Zaehler) * (Nenner / g);
     const int128_t summe = subtrahieren ? t1 - t2 : t1 + t2;
     const int128_t nenner = int128_t(Nenner / g) * b.Nenner;
-    if (!passt(summe) || nenner > MAX64) {
-        WertUngueltig = true;
-        return *this;
+    if (!passtBruch(summe, nenner)) {
+        return alsUngueltig();
     }
-    setze(static_cast<int64_t>(summe), static_cast<int64_t>(nenner), false, false);
-    kuerzen(true);
-    return *this;
+    return alsGekuerzt(static_cast<int64_t>(summe), static_cast<int64_t>(nenner));
 }
 
 RationalNumber& RationalNumber::operator+=(const RationalNumber& b) { return addiere(b, false); }
 RationalNumber& RationalNumber::operator-=(const RationalNumber& b) { return addiere(b, true); }
 
+RationalNumber& RationalNumber::multipliziere(int64_t a, int64_t b, int64_t c, int64_t d) {
+    kreuzKuerzen(a, b, c, d);
+    int128_t zaehler = int128_t(a) * c;
+    int128_t nenner = int128_t(b) * d;
+    // A divisor's sign moves to the numerator before the range check, so
+    // that INT64_MIN in the denominator is caught instead of negated.
+    if (nenner < 0) {
+        zaehler = -zaehler;
+        nenner = -nenner;
+    }
+    if (!passtBruch(zaehler, nenner)) {
+        return alsUngueltig();
+    }
+    return alsGekuerzt(static_cast<int64_t>(zaehler), static_cast<int64_t>(nenner));
+}
+
 RationalNumber& RationalNumber::operator*=(const RationalNumber& b) {
     if (WertUngueltig || b.WertUngueltig) {
-        WertUngueltig = true;
-        return *this;
+        return alsUngueltig();
     }
-    RationalNumber rechts(b);
+    const RationalNumber rechts(b);
     kuerzen(false);
-    int64_t za = Zaehler, na = Nenner, zb = rechts.Zaehler, nb = rechts.Nenner;
-    kreuzKuerzen(za, na, zb, nb);
-    const int128_t produkt = int128_t(za) * zb;
-    const int128_t nenner = int128_t(na) * nb;
-    if (!passt(produkt) || nenner > MAX64) {
-        WertUngueltig = true;
-        return *this;
-    }
-    setze(static_cast<int64_t>(produkt), static_cast<int64_t>(nenner), false, false);
-    kuerzen(true);
-    return *this;
+    return multipliziere(Zaehler, Nenner, rechts.Zaehler, rechts.Nenner);
 }
 
 RationalNumber& RationalNumber::operator/=(const RationalNumber& b) {
     if (WertUngueltig || b.WertUngueltig || b.Zaehler == 0) {
-        WertUngueltig = true;
-        return *this;
+        return alsUngueltig();
     }
-    RationalNumber rechts(b);
+    const RationalNumber rechts(b);
     kuerzen(false);
-    int64_t za = Zaehler, na = Nenner, zb = rechts.Zaehler, nb = rechts.Nenner;
-    // Multiplying by the reciprocal nb/zb.
-    kreuzKuerzen(za, na, nb, zb);
-    int128_t produkt = int128_t(za) * nb;
-    int128_t nenner = int128_t(na) * zb;
-    // The sign moves to the numerator before the range check, so that
-    // INT64_MIN in the denominator is caught instead of negated in place.
-    if (nenner < 0) {
-        produkt = -produkt;
-        nenner = -nenner;
-    }
-    if (!passt(produkt) || nenner > MAX64) {
-        WertUngueltig = true;
-        return *this;
-    }
-    setze(static_cast<int64_t>(produkt), static_cast<int64_t>(nenner), false, false);
-    kuerzen(true);
-    return *this;
+    // Times the reciprocal.
+    return multipliziere(Zaehler, Nenner, rechts.Nenner, rechts.Zaehler);
 }
 
 RationalNumber RationalNumber::operator+(const RationalNumber& b) const {

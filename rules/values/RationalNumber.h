@@ -98,7 +98,13 @@ private:
 
     // The one setter: a zero denominator always marks the value invalid.
     void setze(int64_t zaehler, int64_t nenner, bool gekuerzt, bool ungueltig);
+    RationalNumber& alsUngueltig();
+    // Takes the fraction and reduces it.
+    RationalNumber& alsGekuerzt(int64_t zaehler, int64_t nenner);
     RationalNumber& addiere(const RationalNumber& b, bool subtrahieren);
+    // a/b times c/d, cross-reduced, exact in 128 bits; invalid when the
+    // product does not fit.
+    RationalNumber& multipliziere(int64_t a, int64_t b, int64_t c, int64_t d);
     std::string debugText() const;
 };
 
