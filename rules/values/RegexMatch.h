@@ -21,9 +21,10 @@ public:
     // A PCRE2 error during a search (match limit, invalid UTF-8 ...) is
     // logged to `logger`, or to the standard error stream without one.
     RegexMatch(const Regex& regex, const std::string& subject, ILogger* logger = nullptr);
-    RegexMatch(const Regex& regex, std::string&& subject, ILogger* logger = nullptr) = delete;
-    RegexMatch(Regex&& regex, const std::string& subject, ILogger* logger = nullptr) = delete;
-    RegexMatch(Regex&& regex, std::string&& subject, ILogger* logger = nullptr) = delete;
+    // const&& takes every rvalue, const ones (a const result by value) too.
+    RegexMatch(const Regex& regex, const std::string&& subject, ILogger* logger = nullptr) = delete;
+    RegexMatch(const Regex&& regex, const std::string& subject, ILogger* logger = nullptr) = delete;
+    RegexMatch(const Regex&& regex, const std::string&& subject, ILogger* logger = nullptr) = delete;
     RegexMatch(const RegexMatch&) = delete;
     RegexMatch& operator=(const RegexMatch&) = delete;
     ~RegexMatch();

@@ -18,8 +18,14 @@ using Bereich = std::pair<std::size_t, std::size_t>;
 // A match keeps references: temporaries must not bind.
 static_assert(!std::is_constructible<RegexMatch, const Regex&, std::string>::value,
               "an rvalue subject must not bind");
+static_assert(!std::is_constructible<RegexMatch, const Regex&, const std::string>::value,
+              "a const rvalue subject must not bind");
+static_assert(!std::is_constructible<RegexMatch, const Regex&, const char*>::value,
+              "a literal would bind through a temporary");
 static_assert(!std::is_constructible<RegexMatch, Regex, const std::string&>::value,
               "an rvalue pattern must not bind");
+static_assert(!std::is_constructible<RegexMatch, const Regex, const std::string&>::value,
+              "a const rvalue pattern must not bind");
 static_assert(std::is_constructible<RegexMatch, const Regex&, const std::string&>::value, "");
 
 TEST(RegexTest, MusterMussDenGanzenTextAbdecken) {
