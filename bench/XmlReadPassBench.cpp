@@ -21,21 +21,19 @@ using namespace xarc::util::xml;
 
 const XercesGuard xerces;
 
-std::string documentOf(const benchmark::State& state)
-{
+std::string documentOf(const benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
     return xarc::bench::resultDocument(records / 2, records - records / 2);
 }
 
-void bareParse(const std::string& xml)
-{
+void bareParse(const std::string& xml) {
     xercesc::DefaultHandler handler;
     HardenedXmlReader hardened;
     xercesc::SAX2XMLReader& reader = hardened.reader();
     reader.setContentHandler(&handler);
     reader.setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "XML Document",
-                                      false);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
+                                      "XML Document", false);
     xercesc::XMLPScanToken token;
     bool more = reader.parseFirst(source, token);
     while (more) {
@@ -44,8 +42,7 @@ void bareParse(const std::string& xml)
     }
 }
 
-void readPass(const std::string& xml, const XmlQuery& query)
-{
+void readPass(const std::string& xml, const XmlQuery& query) {
     XmlResultSet result;
     readXmlValues(result, xml.data(), xml.size(), query, "", nullptr, "UTF-8");
     if (result.hasError() || !result.hasValue(0)) {
@@ -54,8 +51,7 @@ void readPass(const std::string& xml, const XmlQuery& query)
     benchmark::DoNotOptimize(result);
 }
 
-void BM_BareParse(benchmark::State& state)
-{
+void BM_BareParse(benchmark::State& state) {
     const std::string xml = documentOf(state);
     for (auto _ : state) {
         bareParse(xml);
@@ -63,8 +59,7 @@ void BM_BareParse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
 }
 
-void BM_ReadPass(benchmark::State& state)
-{
+void BM_ReadPass(benchmark::State& state) {
     const std::string xml = documentOf(state);
     const XmlQuery query = xarc::bench::resultDocumentQuery();
     for (auto _ : state) {
@@ -74,8 +69,7 @@ void BM_ReadPass(benchmark::State& state)
 }
 
 // Both side by side in one loop; the counter "ratio" is read pass / bare parse.
-void BM_ReadPassToBareParse(benchmark::State& state)
-{
+void BM_ReadPassToBareParse(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const std::string xml = documentOf(state);
     const XmlQuery query = xarc::bench::resultDocumentQuery();
@@ -97,4 +91,4 @@ BENCHMARK(BM_BareParse)->Arg(20)->Arg(1000);
 BENCHMARK(BM_ReadPass)->Arg(20)->Arg(1000);
 BENCHMARK(BM_ReadPassToBareParse)->Arg(20)->Arg(1000);
 
-} // namespace
+}  // namespace

@@ -15,4 +15,4 @@ std::string resultDocument(int errors, int hints);
 // The query tree with which the result document is read back.
 util::xml::XmlQuery resultDocumentQuery();
 
-} // namespace xarc::bench
+}  // namespace xarc::bench

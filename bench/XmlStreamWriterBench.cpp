@@ -5,8 +5,7 @@
 
 namespace {
 
-void BM_WriteResultDocument(benchmark::State& state)
-{
+void BM_WriteResultDocument(benchmark::State& state) {
     std::size_t size = 0;
     for (auto _ : state) {
         std::string text;
@@ -20,4 +19,4 @@ void BM_WriteResultDocument(benchmark::State& state)
 
 BENCHMARK(BM_WriteResultDocument);
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ namespace {
 
 using namespace xarc::util::xml;
 
-XmlQuery queryTree(std::int64_t limit)
-{
+XmlQuery queryTree(std::int64_t limit) {
     XmlQuery record("/r/e", limit);
     record.addSubQuery(XmlQuery("@id", limit));
     record.addSubQuery(XmlQuery("p", limit));
@@ -30,8 +29,7 @@ XmlQuery queryTree(std::int64_t limit)
 }
 
 // Touches every value, extent and nested set, as a reader of the result would.
-void readAll(const XmlResultSet& set, int depth)
-{
+void readAll(const XmlResultSet& set, int depth) {
     for (std::size_t i = 0; i < 5; ++i) {
         try {
             set.getValues(i);
@@ -50,10 +48,9 @@ void readAll(const XmlResultSet& set, int depth)
     }
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static const XercesGuard xerces;
     const char* data = reinterpret_cast<const char*>(bytes);
 

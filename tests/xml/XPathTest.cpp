@@ -1,7 +1,7 @@
 #include "utility/xml/XPath.h"
 
-#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
+#include <boost/lexical_cast.hpp>
 
 namespace {
 
@@ -10,8 +10,7 @@ using xarc::util::xml::XPathMatch;
 using xarc::util::xml::XPathStep;
 using xarc::util::xml::XPathStepKind;
 
-TEST(XPath, ParsesStepsOfEachKind)
-{
+TEST(XPath, ParsesStepsOfEachKind) {
     const XPath path("//X[1]/@id");
     ASSERT_EQ(path.size(), 3u);
     EXPECT_EQ(path[0].kind, XPathStepKind::Descendant);
@@ -22,8 +21,7 @@ TEST(XPath, ParsesStepsOfEachKind)
     EXPECT_EQ(path[2].index, XPathStep::kNoIndex);
 }
 
-TEST(XPath, PrintsWhatItParses)
-{
+TEST(XPath, PrintsWhatItParses) {
     struct Case {
         const char* text;
         const char* printed;
@@ -47,14 +45,12 @@ TEST(XPath, PrintsWhatItParses)
     }
 }
 
-TEST(XPath, RejectsAnIndexThatIsNoInt)
-{
+TEST(XPath, RejectsAnIndexThatIsNoInt) {
     EXPECT_THROW(XPath("a[x]"), boost::bad_lexical_cast);
     EXPECT_THROW(XPath("a[]"), boost::bad_lexical_cast);
 }
 
-TEST(XPath, AppendAndRemoveLastKeepThePath)
-{
+TEST(XPath, AppendAndRemoveLastKeepThePath) {
     XPath path;
     path.append("Sarvek", 1, XPathStepKind::Element);
     path.append("DatenTeil", 2, XPathStepKind::Element);
@@ -70,8 +66,7 @@ TEST(XPath, AppendAndRemoveLastKeepThePath)
     EXPECT_EQ(XPath::concat(path, XPath("b/@c")).toString(), "/Sarvek[1]/b/@c");
 }
 
-TEST(XPath, MatchesPatterns)
-{
+TEST(XPath, MatchesPatterns) {
     struct Case {
         const char* pattern;
         const char* path;
@@ -100,8 +95,7 @@ TEST(XPath, MatchesPatterns)
 
 // Many descendant steps against a deep path: the naive recursion would take
 // an exponential number of steps here.
-TEST(XPath, MatchesManyDescendantStepsOnADeepPath)
-{
+TEST(XPath, MatchesManyDescendantStepsOnADeepPath) {
     std::string pattern;
     std::string path;
     for (int i = 0; i < 30; ++i) {
@@ -113,4 +107,4 @@ TEST(XPath, MatchesManyDescendantStepsOnADeepPath)
     EXPECT_EQ(XPath::match(XPath(pattern), XPath(path)), XPathMatch::Below);
 }
 
-} // namespace
+}  // namespace

@@ -12,15 +12,13 @@ namespace {
 using namespace xarc::util::xml;
 
 XmlResultSet read(const std::string& xml, const XmlQuery& root, const std::string& stopPath = "",
-                  const std::string& encoding = "")
-{
+                  const std::string& encoding = "") {
     XmlResultSet result;
     readXmlValues(result, xml.data(), xml.size(), root, stopPath, nullptr, encoding);
     return result;
 }
 
-XmlQuery rootWith(std::initializer_list<XmlQuery> queries)
-{
+XmlQuery rootWith(std::initializer_list<XmlQuery> queries) {
     XmlQuery root = XmlQuery::root();
     for (const XmlQuery& q : queries) {
         root.addSubQuery(q);
@@ -28,15 +26,13 @@ XmlQuery rootWith(std::initializer_list<XmlQuery> queries)
     return root;
 }
 
-std::string raw(const XmlResultSet& result, std::size_t i)
-{
+std::string raw(const XmlResultSet& result, std::size_t i) {
     const char* data = nullptr;
     std::size_t length = 0;
     return result.getRawValue(i, data, length) ? std::string(data, length) : "<none>";
 }
 
-TEST(XmlReadPass, ElementAttributeAndRawContent)
-{
+TEST(XmlReadPass, ElementAttributeAndRawContent) {
     const std::string xml = "<a x=\"1\"><b>t</b><b/></a>";
     const XmlResultSet result =
         read(xml, rootWith({XmlQuery("/a/b", -1), XmlQuery("/a/@x", -1), XmlQuery("/a", -1)}));
@@ -46,16 +42,14 @@ TEST(XmlReadPass, ElementAttributeAndRawContent)
     EXPECT_EQ(raw(result, 2), "<b>t</b><b/>");
 }
 
-TEST(XmlReadPass, IndexSelectsOneSibling)
-{
+TEST(XmlReadPass, IndexSelectsOneSibling) {
     const std::string xml = "<a><b>1</b><c/><b>2</b><b>3</b></a>";
     const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/b[2]", -1), XmlQuery("a/b", -1)}));
     EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"2"}));
     EXPECT_EQ(result.getValues(1), (std::vector<std::string>{"1", "2", "3"}));
 }
 
-TEST(XmlReadPass, ValuesStaySpansAndDecodeOnAccess)
-{
+TEST(XmlReadPass, ValuesStaySpansAndDecodeOnAccess) {
     const std::string xml = "<a v=\"x &amp; y\"><b>1 &lt; 2<![CDATA[ &amp; ]]></b></a>";
     const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/@v", -1), XmlQuery("/a/b", -1)}));
     EXPECT_EQ(raw(result, 0), "x &amp; y");
@@ -70,12 +64,12 @@ TEST(XmlReadPass, ValuesStaySpansAndDecodeOnAccess)
 }
 
 // Attribute values are cut from the raw start tag, whatever separates them.
-TEST(XmlReadPass, AttributesAreFoundAcrossLinesAndQuotes)
-{
-    const std::string xml = "<r>\n  <!-- c --><a\nx=\"1\"\n\ty='2'\r\n z = \"a>b'c\" p:w=\"4\" xmlns:p=\"u\"/></r>";
-    const XmlResultSet result = read(xml, rootWith({XmlQuery("/r/a/@x", -1), XmlQuery("/r/a/@y", -1),
-                                                    XmlQuery("/r/a/@z", -1), XmlQuery("/r/a/@w", -1),
-                                                    XmlQuery("/r/a", -1)}));
+TEST(XmlReadPass, AttributesAreFoundAcrossLinesAndQuotes) {
+    const std::string xml =
+        "<r>\n  <!-- c --><a\nx=\"1\"\n\ty='2'\r\n z = \"a>b'c\" p:w=\"4\" xmlns:p=\"u\"/></r>";
+    const XmlResultSet result =
+        read(xml, rootWith({XmlQuery("/r/a/@x", -1), XmlQuery("/r/a/@y", -1), XmlQuery("/r/a/@z", -1),
+                            XmlQuery("/r/a/@w", -1), XmlQuery("/r/a", -1)}));
     ASSERT_FALSE(result.hasError()) << result.getErrorText();
     EXPECT_EQ(result.getValue(0), "1");
     EXPECT_EQ(result.getValue(1), "2");
@@ -87,8 +81,7 @@ TEST(XmlReadPass, AttributesAreFoundAcrossLinesAndQuotes)
     EXPECT_EQ(std::string(data, length).rfind("<a\nx=", 0), 0u);
 }
 
-TEST(XmlReadPass, NamespaceDeclarationsGoWithTheirElement)
-{
+TEST(XmlReadPass, NamespaceDeclarationsGoWithTheirElement) {
     const std::string xml = "<r xmlns:p=\"urn:p\"><p:e xmlns:q=\"urn:q\">v</p:e><e>w</e></r>";
     const XmlResultSet result = read(xml, rootWith({XmlQuery("/r/e", -1), XmlQuery("/r", -1)}));
     const std::vector<XmlNamespaceMap> namespaces = result.getNamespaces(0);
@@ -100,14 +93,12 @@ TEST(XmlReadPass, NamespaceDeclarationsGoWithTheirElement)
 
 // The pass completes inside the start tag of an empty element whose end
 // follows in the same token.
-TEST(XmlReadPass, AttributeCompletingThePassOnAnEmptyElement)
-{
+TEST(XmlReadPass, AttributeCompletingThePassOnAnEmptyElement) {
     EXPECT_EQ(readXmlValue("<a xmlns=\"u\" x=\"1\"/>", "/a/@x"), "1");
     EXPECT_EQ(readXmlValue("<a xmlns:p=\"u\" p:x=\"2\"><b/></a>", "/a/@x"), "2");
 }
 
-TEST(XmlReadPass, FiniteLimitsStopThePassEarly)
-{
+TEST(XmlReadPass, FiniteLimitsStopThePassEarly) {
     const std::string xml = "<a><b>1</b><b>2</b><broken></a>";
     const XmlResultSet limited = read(xml, rootWith({XmlQuery("/a/b", 1)}));
     EXPECT_FALSE(limited.hasError()) << limited.getErrorText();
@@ -121,8 +112,7 @@ TEST(XmlReadPass, FiniteLimitsStopThePassEarly)
     EXPECT_EQ(whole.getValues(0), (std::vector<std::string>{"1", "2"}));
 }
 
-TEST(XmlReadPass, StopPathEndsThePassAtItsStartTag)
-{
+TEST(XmlReadPass, StopPathEndsThePassAtItsStartTag) {
     const std::string xml = "<a><b>1</b><s><b>x</b></s><b>2</b></a>";
     const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/b", -1), XmlQuery("/a", -1)}), "/a/s");
     EXPECT_FALSE(result.hasError());
@@ -130,8 +120,7 @@ TEST(XmlReadPass, StopPathEndsThePassAtItsStartTag)
     EXPECT_FALSE(result.hasValue(1));
 }
 
-TEST(XmlReadPass, ContextResumesWhereThePassStopped)
-{
+TEST(XmlReadPass, ContextResumesWhereThePassStopped) {
     const std::string xml = "<r><a>1</a><b>2</b><a>3</a></r>";
     const std::unique_ptr<XmlReaderContext> context = XmlReaderContext::create();
     XmlResultSet first;
@@ -146,8 +135,7 @@ TEST(XmlReadPass, ContextResumesWhereThePassStopped)
     EXPECT_FALSE(context->moreToParse);
 }
 
-TEST(XmlReadPass, NoResumeAfterAFailedPass)
-{
+TEST(XmlReadPass, NoResumeAfterAFailedPass) {
     const std::string xml = "<r><a>1</a><b></r>";
     const std::unique_ptr<XmlReaderContext> context = XmlReaderContext::create();
     XmlResultSet first;
@@ -159,8 +147,7 @@ TEST(XmlReadPass, NoResumeAfterAFailedPass)
     EXPECT_FALSE(again.hasValue(0));
 }
 
-TEST(XmlReadPass, ChecksTheDeclaredEncoding)
-{
+TEST(XmlReadPass, ChecksTheDeclaredEncoding) {
     struct Case {
         const char* declaration;
         const char* expected;
@@ -191,8 +178,7 @@ TEST(XmlReadPass, ChecksTheDeclaredEncoding)
     EXPECT_FALSE(wrong.hasValue(0));
 }
 
-TEST(XmlReadPass, ParserFailureOutsideTheTextGivesCodeTwo)
-{
+TEST(XmlReadPass, ParserFailureOutsideTheTextGivesCodeTwo) {
     const std::string xml = "<a>x</a>";
     const XmlResultSet result = read(xml, XmlQuery("/a"), "", "no-such-encoding");
     EXPECT_EQ(result.getErrorCode(), XmlResultSet::XercesError);
@@ -202,8 +188,7 @@ TEST(XmlReadPass, ParserFailureOutsideTheTextGivesCodeTwo)
     EXPECT_FALSE(result.hasValue(0));
 }
 
-TEST(XmlReadPass, MalformedInputGivesCodeThree)
-{
+TEST(XmlReadPass, MalformedInputGivesCodeThree) {
     for (const char* xml : {"", "<a>", "<a></b>", "text", "<a x=1/>", "<a>&foo;</a>", "<a>&#0;</a>"}) {
         const XmlResultSet result = read(xml, XmlQuery("/a"));
         EXPECT_FALSE(result.hasValue(0));
@@ -211,8 +196,7 @@ TEST(XmlReadPass, MalformedInputGivesCodeThree)
     }
 }
 
-TEST(XmlReadPass, SingleValueReaders)
-{
+TEST(XmlReadPass, SingleValueReaders) {
     const std::string xml = "<a><b>x &amp; y</b><b>z</b></a>";
     EXPECT_EQ(readXmlValue(xml, "/a/b"), "x & y");
     EXPECT_EQ(readXmlRawValue(xml, "/a/b"), "x &amp; y");
@@ -221,18 +205,20 @@ TEST(XmlReadPass, SingleValueReaders)
         readXmlValue("<a><b>", "/a/b");
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Lesen der XML-Daten (XPath: /a/b): Fehler beim Einlesen "
-                                              "der XML-Daten in Zeile ",
-                                              0),
-                  0u)
+        EXPECT_EQ(
+            std::string(e.what()).rfind("Fehler beim Lesen der XML-Daten (XPath: /a/b): Fehler beim Einlesen "
+                                        "der XML-Daten in Zeile ",
+                                        0),
+            0u)
             << e.what();
     }
     try {
         readXmlValue("<a><b><!--&#xD800;--></b></a>", "/a/b");
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Fehler beim Lesen der XML-Daten (XPath: /a/b): Fehler beim Aufloesen "
-                                         "einer XML-Entitaet: Zeichen #55296 nicht zulaessig bei ");
+        EXPECT_EQ(std::string(e.what()),
+                  "Fehler beim Lesen der XML-Daten (XPath: /a/b): Fehler beim Aufloesen "
+                  "einer XML-Entitaet: Zeichen #55296 nicht zulaessig bei ");
     }
 }
 
@@ -240,14 +226,14 @@ TEST(XmlReadPass, SingleValueReaders)
 // before anything is expanded or opened.
 class XmlRefusedInput : public testing::TestWithParam<const char*> {
 protected:
-    static std::string fixture(const std::string& name)
-    {
+    static std::string fixture(const std::string& name) {
         const std::string dir = XARC_TEST_DATA_DIR "/xml/";
         std::ifstream in(dir + name, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         std::string xml = text.str();
-        for (const auto& [mark, file] : {std::pair{"@SECRET@", "secret.txt"}, std::pair{"@DTD@", "external.dtd"}}) {
+        for (const auto& [mark, file] :
+             {std::pair{"@SECRET@", "secret.txt"}, std::pair{"@DTD@", "external.dtd"}}) {
             const std::size_t at = xml.find(mark);
             if (at != std::string::npos) {
                 xml.replace(at, std::string(mark).size(), dir + file);
@@ -257,8 +243,7 @@ protected:
     }
 };
 
-TEST_P(XmlRefusedInput, GivesCodeFourAndNoValue)
-{
+TEST_P(XmlRefusedInput, GivesCodeFourAndNoValue) {
     const std::string xml = fixture(GetParam());
     ASSERT_FALSE(xml.empty());
     const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/b", -1), XmlQuery("/a", -1)}));
@@ -273,10 +258,9 @@ TEST_P(XmlRefusedInput, GivesCodeFourAndNoValue)
 INSTANTIATE_TEST_SUITE_P(Fixtures, XmlRefusedInput,
                          testing::Values("entity-bomb.xml", "external-entity.xml.in", "external-dtd.xml.in"));
 
-TEST(XmlReadPass, PlainDoctypeIsAccepted)
-{
+TEST(XmlReadPass, PlainDoctypeIsAccepted) {
     EXPECT_EQ(readXmlValue("<!DOCTYPE a><a><b>x</b></a>", "/a/b"), "x");
     EXPECT_EQ(readXmlValue("<!DOCTYPE a [ <!-- nothing declared --> ]><a><b>x</b></a>", "/a/b"), "x");
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@ namespace {
 
 using namespace xarc::util::xml;
 
-TEST(XmlQuery, SubQueriesAreNumberedInOrder)
-{
+TEST(XmlQuery, SubQueriesAreNumberedInOrder) {
     XmlQuery node("/a", -1);
     EXPECT_EQ(node.addSubQuery(XmlQuery("b", 1)), 0u);
     EXPECT_EQ(node.addSubQuery(XmlQuery("c", 1)), 1u);
@@ -29,8 +28,7 @@ TEST(XmlQuery, SubQueriesAreNumberedInOrder)
 
 class XmlResultSetTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         XmlQuery entry("/r/e", -1);
         entry.addSubQuery(XmlQuery("p", -1));
         entry.addSubQuery(XmlQuery("q", -1));
@@ -47,8 +45,7 @@ protected:
     XmlResultSet result;
 };
 
-TEST_F(XmlResultSetTest, GivesOneNestedSetPerOccurrence)
-{
+TEST_F(XmlResultSetTest, GivesOneNestedSetPerOccurrence) {
     const std::vector<XmlResultSet> entries = result.getResultSets(0);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].getValue(0), "1");
@@ -63,8 +60,7 @@ TEST_F(XmlResultSetTest, GivesOneNestedSetPerOccurrence)
     EXPECT_EQ(result.getValueCount("/r/e"), 3u);
 }
 
-TEST_F(XmlResultSetTest, BadIndicesGiveEmptyAnswers)
-{
+TEST_F(XmlResultSetTest, BadIndicesGiveEmptyAnswers) {
     const char* data = nullptr;
     std::size_t length = 0;
     EXPECT_FALSE(result.hasValue(7));
@@ -79,16 +75,14 @@ TEST_F(XmlResultSetTest, BadIndicesGiveEmptyAnswers)
     EXPECT_THROW(result.getQueryPath(7), std::out_of_range);
 }
 
-TEST_F(XmlResultSetTest, MissingOccurrenceGivesCodeFive)
-{
+TEST_F(XmlResultSetTest, MissingOccurrenceGivesCodeFive) {
     for (const XmlResultSet& missing : {result.getResultSet(1), result.getResultSet(9)}) {
         EXPECT_EQ(missing.getErrorCode(), XmlResultSet::NoResults);
         EXPECT_EQ(missing.getErrorText(), "No results");
     }
 }
 
-TEST_F(XmlResultSetTest, DecodingFailureNamesThePath)
-{
+TEST_F(XmlResultSetTest, DecodingFailureNamesThePath) {
     try {
         result.getValue(2);
         FAIL() << "no exception";
@@ -104,20 +98,18 @@ TEST_F(XmlResultSetTest, DecodingFailureNamesThePath)
     EXPECT_THROW(result.getValues(2), XmlResultSet::ParseException);
 }
 
-TEST_F(XmlResultSetTest, ExtentsCoverTheWholeElement)
-{
+TEST_F(XmlResultSetTest, ExtentsCoverTheWholeElement) {
     const char* data = nullptr;
     std::size_t length = 0;
     ASSERT_TRUE(result.getExtent(0, 1, data, length));
     EXPECT_EQ(std::string(data, length), "<e><p>2</p></e>");
 }
 
-TEST(XmlResultSet, UnknownEncodingGivesCodeOne)
-{
+TEST(XmlResultSet, UnknownEncodingGivesCodeOne) {
     const XmlResultSet result(std::vector<XmlResultRecord>(), "no-such-encoding", true);
     EXPECT_EQ(result.getErrorCode(), XmlResultSet::WrongEncoding);
     EXPECT_EQ(result.getErrorText(), "Konnte Transcoder fuer \"no-such-encoding\" nicht initialisieren");
     EXPECT_TRUE(result.isEncodingDeclared());
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ protected:
     XmlStreamWriter flat{&out, "UTF-8", false};
 };
 
-TEST(XmlStreamWriter, IndentsWithCrLfAndTabs)
-{
+TEST(XmlStreamWriter, IndentsWithCrLfAndTabs) {
     for (const bool indent : {true, false}) {
         std::string out;
         XmlStreamWriter writer(&out, "UTF-8", indent);
@@ -25,15 +24,15 @@ TEST(XmlStreamWriter, IndentsWithCrLfAndTabs)
         writer.writeEmptyElement("C");
         writer.writeEndElement();
         writer.writeEndElement();
-        const std::string expected = indent ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R>\r\n\t<A>x</A>\r\n"
-                                              "\t<B>\r\n\t\t<C/>\r\n\t</B>\r\n</R>"
-                                            : "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><A>x</A><B><C/></B></R>";
+        const std::string expected =
+            indent ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R>\r\n\t<A>x</A>\r\n"
+                     "\t<B>\r\n\t\t<C/>\r\n\t</B>\r\n</R>"
+                   : "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><A>x</A><B><C/></B></R>";
         EXPECT_EQ(out, expected);
     }
 }
 
-TEST_F(XmlStreamWriterTest, ClosesTagsLazily)
-{
+TEST_F(XmlStreamWriterTest, ClosesTagsLazily) {
     flat.writeStartElement("r");
     flat.writeStartElement("a");
     flat.writeEndElement();
@@ -45,8 +44,7 @@ TEST_F(XmlStreamWriterTest, ClosesTagsLazily)
     EXPECT_EQ(out, "<r><a></a><e k=\"v\"/><t/></r>");
 }
 
-TEST_F(XmlStreamWriterTest, EscapesTextAndAttributeValues)
-{
+TEST_F(XmlStreamWriterTest, EscapesTextAndAttributeValues) {
     flat.writeStartElement("a");
     flat.writeAttribute("v", "\"x\" & <y> 'z'");
     flat.writeCharacters("\"q\" & <b>");
@@ -54,8 +52,7 @@ TEST_F(XmlStreamWriterTest, EscapesTextAndAttributeValues)
     EXPECT_EQ(out, "<a v=\"&quot;x&quot; &amp; &lt;y&gt; 'z'\">\"q\" &amp; &lt;b&gt;</a>");
 }
 
-TEST_F(XmlStreamWriterTest, DeclaresTheDefaultNamespaceOnTheFirstElementOnly)
-{
+TEST_F(XmlStreamWriterTest, DeclaresTheDefaultNamespaceOnTheFirstElementOnly) {
     flat.setDefaultNamespace("urn:d");
     flat.setPrefix("p", "urn:p");
     flat.writeEmptyElement("a");
@@ -66,8 +63,7 @@ TEST_F(XmlStreamWriterTest, DeclaresTheDefaultNamespaceOnTheFirstElementOnly)
     EXPECT_EQ(out, "<a xmlns=\"urn:d\"/><p:b p:c=\"1\"><d></d></p:b>");
 }
 
-TEST_F(XmlStreamWriterTest, RefusesEventsOutOfPlace)
-{
+TEST_F(XmlStreamWriterTest, RefusesEventsOutOfPlace) {
     struct Case {
         void (*event)(XmlStreamWriter&);
         const char* message;
@@ -100,8 +96,7 @@ TEST_F(XmlStreamWriterTest, RefusesEventsOutOfPlace)
 }
 
 // A comment never holds "--" and never ends with "-", whatever its text.
-TEST_F(XmlStreamWriterTest, CommentsStayWellFormed)
-{
+TEST_F(XmlStreamWriterTest, CommentsStayWellFormed) {
     for (const std::string text : {"a-->b", "--", "x-", "---", "a - b", ""}) {
         std::string doc;
         XmlStreamWriter writer(&doc, "UTF-8", false);
@@ -117,8 +112,7 @@ TEST_F(XmlStreamWriterTest, CommentsStayWellFormed)
     }
 }
 
-TEST_F(XmlStreamWriterTest, SplitsCDataAndEscapesProcessingInstructions)
-{
+TEST_F(XmlStreamWriterTest, SplitsCDataAndEscapesProcessingInstructions) {
     flat.writeStartElement("r");
     flat.writeCData("a]]>b");
     flat.writeProcessingInstruction("pi", "x ?> y");
@@ -130,8 +124,7 @@ TEST_F(XmlStreamWriterTest, SplitsCDataAndEscapesProcessingInstructions)
 }
 
 // What the writer produces, the read pass gives back per occurrence.
-TEST(XmlStreamWriter, RoundTripsThroughTheReadPass)
-{
+TEST(XmlStreamWriter, RoundTripsThroughTheReadPass) {
     std::string doc;
     XmlStreamWriter writer(&doc, "UTF-8", true);
     writer.setDefaultNamespace("urn:test");
@@ -165,4 +158,4 @@ TEST(XmlStreamWriter, RoundTripsThroughTheReadPass)
     }
 }
 
-} // namespace
+}  // namespace

@@ -7,13 +7,11 @@ namespace {
 using xarc::util::xml::decodeXmlText;
 using xarc::util::xml::ParseException;
 
-std::string decode(const std::string& raw)
-{
+std::string decode(const std::string& raw) {
     return decodeXmlText(raw.data(), raw.size());
 }
 
-TEST(DecodeXmlText, ResolvesReferences)
-{
+TEST(DecodeXmlText, ResolvesReferences) {
     struct Case {
         const char* raw;
         const char* decoded;
@@ -43,8 +41,7 @@ TEST(DecodeXmlText, ResolvesReferences)
     }
 }
 
-TEST(DecodeXmlText, RefusesCharactersOutsideUnicode)
-{
+TEST(DecodeXmlText, RefusesCharactersOutsideUnicode) {
     struct Case {
         const char* raw;
         const char* value;
@@ -63,11 +60,12 @@ TEST(DecodeXmlText, RefusesCharactersOutsideUnicode)
             decode(c.raw);
             ADD_FAILURE() << "no exception for " << c.raw;
         } catch (const ParseException& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #") +
-                                                 c.value + " nicht zulaessig bei ")
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #") + c.value +
+                          " nicht zulaessig bei ")
                 << c.raw;
         }
     }
 }
 
-} // namespace
+}  // namespace

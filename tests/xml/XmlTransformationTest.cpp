@@ -8,8 +8,7 @@ namespace {
 
 using namespace xarc::util::xml;
 
-TEST(XmlTransformation, ReplacesContentsAndKeepsEverythingElse)
-{
+TEST(XmlTransformation, ReplacesContentsAndKeepsEverythingElse) {
     struct Case {
         const char* input;
         const char* xpath;
@@ -32,8 +31,7 @@ TEST(XmlTransformation, ReplacesContentsAndKeepsEverythingElse)
     }
 }
 
-TEST(XmlTransformation, RecordsWhereEachReplacementLanded)
-{
+TEST(XmlTransformation, RecordsWhereEachReplacementLanded) {
     const std::string xml = "<a><b>1</b><b/><b>3</b></a>";
     TransformationTable table;
     table.addText("/a/b", "new");
@@ -50,8 +48,7 @@ TEST(XmlTransformation, RecordsWhereEachReplacementLanded)
     EXPECT_TRUE(table.getPositions(1).empty());
 }
 
-TEST(XmlTransformation, FunctionsSeeTheOldContent)
-{
+TEST(XmlTransformation, FunctionsSeeTheOldContent) {
     struct Upper : ITransformationFunction {
         void transform(std::string& out, const std::string& old) override { out = "[" + old + "]"; }
     } upper;
@@ -64,18 +61,18 @@ TEST(XmlTransformation, FunctionsSeeTheOldContent)
     EXPECT_EQ(output, "<a><b>[x&lt;c/&gt;]</b></a>");
 }
 
-TEST(XmlTransformation, MalformedInputThrows)
-{
+TEST(XmlTransformation, MalformedInputThrows) {
     try {
         transformXml("<a><b>1</b>", "/a/b", "x");
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Transformieren der XML-Daten (XPath: /a/b): Fehler beim "
-                                              "Einlesen der XML-Daten in Zeile ",
-                                              0),
-                  0u)
+        EXPECT_EQ(
+            std::string(e.what()).rfind("Fehler beim Transformieren der XML-Daten (XPath: /a/b): Fehler beim "
+                                        "Einlesen der XML-Daten in Zeile ",
+                                        0),
+            0u)
             << e.what();
     }
 }
 
-} // namespace
+}  // namespace

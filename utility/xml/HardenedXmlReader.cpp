@@ -1,10 +1,10 @@
 #include "utility/xml/HardenedXmlReader.h"
 
+#include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax2/DeclHandler.hpp>
 #include <xercesc/sax2/LexicalHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -23,14 +23,14 @@ const char* const kDoctypeRefused =
 const char* const kEntityRefused =
     "Die XML-Daten verweisen auf eine externe Entitaet; sie werden nicht verarbeitet";
 
-bool isEmpty(const XMLCh* text)
-{
+bool isEmpty(const XMLCh* text) {
     return text == nullptr || text[0] == 0;
 }
 
-} // namespace
+}  // namespace
 
-XmlInputRefusedException::XmlInputRefusedException(const std::string& message) : std::runtime_error(message) {}
+XmlInputRefusedException::XmlInputRefusedException(const std::string& message)
+    : std::runtime_error(message) {}
 
 // Turns every way a document could define or fetch entities into a refusal.
 class HardenedXmlReader::Guards : public xercesc::LexicalHandler,
@@ -39,8 +39,7 @@ class HardenedXmlReader::Guards : public xercesc::LexicalHandler,
 public:
     xercesc::SecurityManager securityManager;
 
-    void startDTD(const XMLCh* const, const XMLCh* const publicId, const XMLCh* const systemId) override
-    {
+    void startDTD(const XMLCh* const, const XMLCh* const publicId, const XMLCh* const systemId) override {
         if (!isEmpty(publicId) || !isEmpty(systemId)) {
             throw XmlInputRefusedException(kDoctypeRefused);
         }
@@ -55,18 +54,15 @@ public:
     // Any declaration means an internal subset with content that matters.
     void elementDecl(const XMLCh* const, const XMLCh* const) override { refuseDoctype(); }
     void attributeDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const,
-                       const XMLCh* const) override
-    {
+                       const XMLCh* const) override {
         refuseDoctype();
     }
     void internalEntityDecl(const XMLCh* const, const XMLCh* const) override { refuseDoctype(); }
-    void externalEntityDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const) override
-    {
+    void externalEntityDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
         refuseDoctype();
     }
 
-    xercesc::InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override
-    {
+    xercesc::InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override {
         throw XmlInputRefusedException(kEntityRefused);
     }
 
@@ -74,8 +70,7 @@ private:
     [[noreturn]] static void refuseDoctype() { throw XmlInputRefusedException(kDoctypeRefused); }
 };
 
-HardenedXmlReader::HardenedXmlReader() : guards_(std::make_unique<Guards>())
-{
+HardenedXmlReader::HardenedXmlReader() : guards_(std::make_unique<Guards>()) {
     using xercesc::XMLUni;
     reader_.reset(xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager));
     xercesc::SAX2XMLReader& r = *reader_;
@@ -94,10 +89,9 @@ HardenedXmlReader::HardenedXmlReader() : guards_(std::make_unique<Guards>())
     r.setDeclarationHandler(guards_.get());
 }
 
-HardenedXmlReader::~HardenedXmlReader()
-{
+HardenedXmlReader::~HardenedXmlReader() {
     // The reader goes first: it still points at the guards.
     reader_.reset();
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -42,4 +42,4 @@ private:
     std::unique_ptr<xercesc::SAX2XMLReader> reader_;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

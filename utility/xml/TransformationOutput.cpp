@@ -6,8 +6,7 @@ namespace xarc::util::xml {
 
 TransformationOutput::TransformationOutput(const char* data, std::size_t length, TransformationTable* table,
                                            std::string* output, std::uint64_t outputPosition)
-    : data_(data), length_(length), table_(table), output_(output), outputPosition_(outputPosition)
-{
+    : data_(data), length_(length), table_(table), output_(output), outputPosition_(outputPosition) {
     if (table_ != nullptr) {
         for (const TransformationTable::Entry& entry : table_->getEntries()) {
             xpaths_.emplace_back(entry.xpath);
@@ -15,8 +14,7 @@ TransformationOutput::TransformationOutput(const char* data, std::size_t length,
     }
 }
 
-void TransformationOutput::copyUpTo(std::uint64_t end)
-{
+void TransformationOutput::copyUpTo(std::uint64_t end) {
     if (end > length_) {
         end = length_;
     }
@@ -26,8 +24,7 @@ void TransformationOutput::copyUpTo(std::uint64_t end)
     }
 }
 
-void TransformationOutput::atStartTag(const XPath& currentPath, std::uint64_t tagEnd)
-{
+void TransformationOutput::atStartTag(const XPath& currentPath, std::uint64_t tagEnd) {
     for (const XPath& xpath : xpaths_) {
         if (XPath::matchesFully(xpath, currentPath)) {
             copyUpTo(tagEnd);
@@ -35,16 +32,16 @@ void TransformationOutput::atStartTag(const XPath& currentPath, std::uint64_t ta
     }
 }
 
-void TransformationOutput::atEndTag(const XPath& currentPath, std::uint64_t endTagPosition, std::uint64_t tagEnd,
-                                    const std::string& qualifiedName)
-{
+void TransformationOutput::atEndTag(const XPath& currentPath, std::uint64_t endTagPosition,
+                                    std::uint64_t tagEnd, const std::string& qualifiedName) {
     for (std::size_t i = 0; i < xpaths_.size(); ++i) {
         if (!XPath::matchesFully(xpaths_[i], currentPath)) {
             continue;
         }
-        const std::string oldText = outputPosition_ < endTagPosition
-                                        ? std::string(data_ + outputPosition_, endTagPosition - outputPosition_)
-                                        : std::string();
+        const std::string oldText =
+            outputPosition_ < endTagPosition
+                ? std::string(data_ + outputPosition_, endTagPosition - outputPosition_)
+                : std::string();
         std::string replacement;
         table_->getEntries()[i].function->transform(replacement, oldText);
         // Replacements are character data, never markup.
@@ -63,8 +60,8 @@ void TransformationOutput::atEndTag(const XPath& currentPath, std::uint64_t endT
             continue;
         }
         const std::size_t close = output_->rfind('>');
-        const std::size_t slash = close == std::string::npos || close == 0 ? std::string::npos
-                                                                             : output_->rfind('/', close - 1);
+        const std::size_t slash =
+            close == std::string::npos || close == 0 ? std::string::npos : output_->rfind('/', close - 1);
         if (slash == std::string::npos) {
             continue;
         }
@@ -79,11 +76,10 @@ void TransformationOutput::atEndTag(const XPath& currentPath, std::uint64_t endT
     }
 }
 
-void TransformationOutput::finish()
-{
+void TransformationOutput::finish() {
     if (output_ != nullptr) {
         copyUpTo(length_);
     }
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -14,8 +14,8 @@ namespace xarc::util::xml {
 // the read pass.
 class TransformationOutput {
 public:
-    TransformationOutput(const char* data, std::size_t length, TransformationTable* table, std::string* output,
-                         std::uint64_t outputPosition);
+    TransformationOutput(const char* data, std::size_t length, TransformationTable* table,
+                         std::string* output, std::uint64_t outputPosition);
 
     bool isActive() const { return output_ != nullptr; }
     std::uint64_t outputPosition() const { return outputPosition_; }
@@ -39,4 +39,4 @@ private:
     std::vector<XPath> xpaths_;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

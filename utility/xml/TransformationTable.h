@@ -52,4 +52,4 @@ private:
     std::vector<std::vector<TransformationPosition>> positions_;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

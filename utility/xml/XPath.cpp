@@ -1,5 +1,7 @@
 #include "utility/xml/XPath.h"
 
+#include "utility/TextConversion.h"
+
 #include <boost/lexical_cast.hpp>
 
 #include <algorithm>
@@ -9,8 +11,7 @@ namespace xarc::util::xml {
 
 namespace {
 
-XPathStep parseSegment(const std::string& segment)
-{
+XPathStep parseSegment(const std::string& segment) {
     XPathStep step;
     if (segment.empty()) {
         step.kind = XPathStepKind::Descendant;
@@ -33,10 +34,9 @@ XPathStep parseSegment(const std::string& segment)
     return step;
 }
 
-} // namespace
+}  // namespace
 
-bool XPath::stepsAgree(const XPathStep& a, const XPathStep& b)
-{
+bool XPath::stepsAgree(const XPathStep& a, const XPathStep& b) {
     if (a.kind != b.kind) {
         return false;
     }
@@ -48,8 +48,7 @@ bool XPath::stepsAgree(const XPathStep& a, const XPathStep& b)
 
 namespace {
 
-bool hasDescendant(const XPath& path)
-{
+bool hasDescendant(const XPath& path) {
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (path[i].kind == XPathStepKind::Descendant) {
             return true;
@@ -58,15 +57,13 @@ bool hasDescendant(const XPath& path)
     return false;
 }
 
-XPathMatch best(XPathMatch a, XPathMatch b, XPathMatch c)
-{
+XPathMatch best(XPathMatch a, XPathMatch b, XPathMatch c) {
     return std::max({a, b, c});
 }
 
 // Bottom-up over (pattern position, path position): the same ranking as the
 // recursive definition, without its exponential cost on descendant steps.
-XPathMatch matchWithDescendants(const XPath& pattern, const XPath& path)
-{
+XPathMatch matchWithDescendants(const XPath& pattern, const XPath& path) {
     const std::size_t m = pattern.size();
     const std::size_t n = path.size();
     std::vector<XPathMatch> table((m + 1) * (n + 1), XPathMatch::NoMatch);
@@ -90,10 +87,9 @@ XPathMatch matchWithDescendants(const XPath& pattern, const XPath& path)
     return at(0, 0);
 }
 
-} // namespace
+}  // namespace
 
-XPath::XPath(const std::string& text)
-{
+XPath::XPath(const std::string& text) {
     if (text.empty() || text == "/") {
         return;
     }
@@ -109,8 +105,7 @@ XPath::XPath(const std::string& text)
     size_ = steps_.size();
 }
 
-void XPath::append(const std::string& name, std::uint64_t index, XPathStepKind kind)
-{
+void XPath::append(const std::string& name, std::uint64_t index, XPathStepKind kind) {
     if (size_ == steps_.size()) {
         steps_.push_back(XPathStep{name, index, kind});
     } else {
@@ -122,43 +117,40 @@ void XPath::append(const std::string& name, std::uint64_t index, XPathStepKind k
     ++size_;
 }
 
-void XPath::removeLast()
-{
+void XPath::removeLast() {
     assert(size_ > 0);
     if (size_ > 0) {
         --size_;
     }
 }
 
-std::string XPath::toString() const
-{
+std::string XPath::toString() const {
     std::string text;
     for (std::size_t i = 0; i < size_; ++i) {
         const XPathStep& step = steps_[i];
         switch (step.kind) {
-        case XPathStepKind::Element:
-            text += '/';
-            text += step.name;
-            if (step.index != XPathStep::kNoIndex) {
-                text += '[';
-                text += std::to_string(step.index);
-                text += ']';
-            }
-            break;
-        case XPathStepKind::Attribute:
-            text += "/@";
-            text += step.name;
-            break;
-        case XPathStepKind::Descendant:
-            text += "//";
-            break;
+            case XPathStepKind::Element:
+                text += '/';
+                text += step.name;
+                if (step.index != XPathStep::kNoIndex) {
+                    text += '[';
+                    text += util::toString(static_cast<unsigned long long>(step.index));
+                    text += ']';
+                }
+                break;
+            case XPathStepKind::Attribute:
+                text += "/@";
+                text += step.name;
+                break;
+            case XPathStepKind::Descendant:
+                text += "//";
+                break;
         }
     }
     return text;
 }
 
-XPath XPath::concat(const XPath& a, const XPath& b)
-{
+XPath XPath::concat(const XPath& a, const XPath& b) {
     XPath result;
     result.steps_.reserve(a.size_ + b.size_);
     result.steps_.assign(a.steps_.begin(), a.steps_.begin() + a.size_);
@@ -167,8 +159,7 @@ XPath XPath::concat(const XPath& a, const XPath& b)
     return result;
 }
 
-XPathMatch XPath::match(const XPath& pattern, const XPath& path)
-{
+XPathMatch XPath::match(const XPath& pattern, const XPath& path) {
     if (hasDescendant(pattern) || hasDescendant(path)) {
         return matchWithDescendants(pattern, path);
     }
@@ -183,9 +174,8 @@ XPathMatch XPath::match(const XPath& pattern, const XPath& path)
     return pattern.size_ == path.size_ ? XPathMatch::Exact : XPathMatch::Below;
 }
 
-bool XPath::matchesFully(const XPath& pattern, const XPath& path)
-{
+bool XPath::matchesFully(const XPath& pattern, const XPath& path) {
     return match(pattern, path) == XPathMatch::Exact;
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -48,4 +48,4 @@ private:
     std::size_t size_ = 0;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -8,18 +8,16 @@ namespace xarc::util::xml {
 
 namespace {
 
-std::mutex& guardMutex()
-{
+std::mutex& guardMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
 int guardCount = 0;
 
-} // namespace
+}  // namespace
 
-XercesGuard::XercesGuard()
-{
+XercesGuard::XercesGuard() {
     std::lock_guard<std::mutex> lock(guardMutex());
     if (guardCount == 0) {
         xercesc::XMLPlatformUtils::Initialize();
@@ -27,12 +25,11 @@ XercesGuard::XercesGuard()
     ++guardCount;
 }
 
-XercesGuard::~XercesGuard()
-{
+XercesGuard::~XercesGuard() {
     std::lock_guard<std::mutex> lock(guardMutex());
     if (--guardCount == 0) {
         xercesc::XMLPlatformUtils::Terminate();
     }
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -14,4 +14,4 @@ public:
     XercesGuard& operator=(const XercesGuard&) = delete;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

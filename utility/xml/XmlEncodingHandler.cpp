@@ -1,39 +1,27 @@
 #include "utility/xml/XmlEncodingHandler.h"
 
+#include "utility/CaseConversion.h"
+#include "utility/StringUtil.h"
 #include "utility/xml/XmlTranscoding.h"
-
-#include <algorithm>
 
 namespace xarc::util::xml {
 
 namespace {
 
-std::string normalised(std::string text)
-{
-    const char* const blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
-    }
-    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
+std::string normalised(const std::string& text) {
+    return trim(toLower(text), WHITESPACE);
 }
 
-} // namespace
+}  // namespace
 
 WrongEncodingException::WrongEncodingException(const std::string& message) : std::runtime_error(message) {}
 
 XmlEncodingHandler::XmlEncodingHandler(const std::string& expectedEncoding,
                                        const std::shared_ptr<xercesc::XMLTranscoder>& transcoder)
-    : transcoder_(transcoder), expectedEncoding_(expectedEncoding)
-{
-}
+    : transcoder_(transcoder), expectedEncoding_(expectedEncoding) {}
 
 void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const encodingStr, const XMLCh* const,
-                                 const XMLCh* const)
-{
+                                 const XMLCh* const) {
     if (encodingStr == nullptr || encodingStr[0] == 0) {
         return;
     }
@@ -48,4 +36,4 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const encoding
     }
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

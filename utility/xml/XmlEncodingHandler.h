@@ -24,8 +24,8 @@ public:
     XmlEncodingHandler(const std::string& expectedEncoding,
                        const std::shared_ptr<xercesc::XMLTranscoder>& transcoder);
 
-    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
-                 const XMLCh* const autoEncodingStr) override;
+    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr,
+                 const XMLCh* const standaloneStr, const XMLCh* const autoEncodingStr) override;
 
     std::string getDeclaredEncoding() const { return declaredEncoding_; }
     bool isEncodingDeclared() const { return encodingDeclared_; }
@@ -37,4 +37,4 @@ private:
     bool encodingDeclared_ = false;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -4,38 +4,33 @@ namespace xarc::util::xml {
 
 namespace {
 
-bool isTextSpecialChar(char c)
-{
+bool isTextSpecialChar(char c) {
     return c == '&' || c == '<' || c == '>';
 }
 
-bool isAttributeSpecialChar(char c)
-{
+bool isAttributeSpecialChar(char c) {
     return isTextSpecialChar(c) || c == '"';
 }
 
-const char* escapeTextChar(char c)
-{
+const char* escapeTextChar(char c) {
     switch (c) {
-    case '&':
-        return "&amp;";
-    case '<':
-        return "&lt;";
-    case '>':
-        return "&gt;";
-    default:
-        return nullptr;
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        default:
+            return nullptr;
     }
 }
 
-const char* escapeAttributeChar(char c)
-{
+const char* escapeAttributeChar(char c) {
     return c == '"' ? "&quot;" : escapeTextChar(c);
 }
 
 template <typename Predicate>
-bool anyCharOf(const char* data, std::size_t length, Predicate predicate)
-{
+bool anyCharOf(const char* data, std::size_t length, Predicate predicate) {
     for (std::size_t i = 0; i < length; ++i) {
         if (predicate(data[i])) {
             return true;
@@ -46,8 +41,7 @@ bool anyCharOf(const char* data, std::size_t length, Predicate predicate)
 
 // The concatenation of the mapped characters; a null mapping keeps the byte.
 template <typename Mapping>
-std::string mapChars(const char* data, std::size_t length, Mapping mapping)
-{
+std::string mapChars(const char* data, std::size_t length, Mapping mapping) {
     std::string out;
     out.reserve(length + length / 8 + 8);
     for (std::size_t i = 0; i < length; ++i) {
@@ -60,10 +54,9 @@ std::string mapChars(const char* data, std::size_t length, Mapping mapping)
     return out;
 }
 
-} // namespace
+}  // namespace
 
-bool escapeText(const char* data, std::size_t length, std::string& out)
-{
+bool escapeText(const char* data, std::size_t length, std::string& out) {
     if (!anyCharOf(data, length, isTextSpecialChar)) {
         return false;
     }
@@ -71,8 +64,7 @@ bool escapeText(const char* data, std::size_t length, std::string& out)
     return true;
 }
 
-bool escapeAttributeValue(const char* data, std::size_t length, std::string& out)
-{
+bool escapeAttributeValue(const char* data, std::size_t length, std::string& out) {
     if (!anyCharOf(data, length, isAttributeSpecialChar)) {
         return false;
     }
@@ -80,8 +72,7 @@ bool escapeAttributeValue(const char* data, std::size_t length, std::string& out
     return true;
 }
 
-void appendEscapedText(std::string& target, const std::string& text)
-{
+void appendEscapedText(std::string& target, const std::string& text) {
     std::string escaped;
     if (escapeText(text.data(), text.size(), escaped)) {
         target += escaped;
@@ -90,4 +81,4 @@ void appendEscapedText(std::string& target, const std::string& text)
     }
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

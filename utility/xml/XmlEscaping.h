@@ -15,4 +15,4 @@ bool escapeAttributeValue(const char* data, std::size_t length, std::string& out
 // Appends the text escaped as character data.
 void appendEscapedText(std::string& target, const std::string& text);
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -2,8 +2,7 @@
 
 namespace xarc::util::xml {
 
-std::uint32_t XmlNameTable::idOf(const std::string& name)
-{
+std::uint32_t XmlNameTable::idOf(const std::string& name) {
     const auto found = ids_.find(name);
     if (found != ids_.end()) {
         return found->second;
@@ -13,8 +12,7 @@ std::uint32_t XmlNameTable::idOf(const std::string& name)
     return id;
 }
 
-std::uint64_t XmlSiblingCounter::next(std::uint32_t nameId)
-{
+std::uint64_t XmlSiblingCounter::next(std::uint32_t nameId) {
     auto& counts = levels_[depth_];
     for (auto& entry : counts) {
         if (entry.first == nameId) {
@@ -25,19 +23,17 @@ std::uint64_t XmlSiblingCounter::next(std::uint32_t nameId)
     return 1;
 }
 
-void XmlSiblingCounter::push()
-{
+void XmlSiblingCounter::push() {
     if (++depth_ == levels_.size()) {
         levels_.emplace_back();
     }
     levels_[depth_].clear();
 }
 
-void XmlSiblingCounter::pop()
-{
+void XmlSiblingCounter::pop() {
     if (depth_ > 0) {
         --depth_;
     }
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -32,7 +32,7 @@ public:
 
 private:
     std::vector<std::vector<std::pair<std::uint32_t, std::uint64_t>>> levels_;
-    std::size_t depth_ = 0; // levels_[0] is the document level
+    std::size_t depth_ = 0;  // levels_[0] is the document level
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -37,4 +37,4 @@ private:
     std::int64_t limit_ = 0;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

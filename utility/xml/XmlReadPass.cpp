@@ -1,5 +1,6 @@
 #include "utility/xml/XmlReadPass.h"
 
+#include "utility/TextConversion.h"
 #include "utility/xml/HardenedXmlReader.h"
 #include "utility/xml/XmlEncodingHandler.h"
 #include "utility/xml/XmlReaderContext.h"
@@ -17,9 +18,8 @@
 
 namespace xarc::util::xml {
 
-XmlReaderHandlerException::XmlReaderHandlerException(const std::string& message) : std::runtime_error(message)
-{
-}
+XmlReaderHandlerException::XmlReaderHandlerException(const std::string& message)
+    : std::runtime_error(message) {}
 
 namespace {
 
@@ -28,14 +28,12 @@ class HandlerInstallation {
 public:
     HandlerInstallation(xercesc::SAX2XMLReader& reader, XmlReaderHandler& handler,
                         XmlEncodingHandler& encodingHandler)
-        : reader_(reader), encodingHandler_(encodingHandler)
-    {
+        : reader_(reader), encodingHandler_(encodingHandler) {
         reader_.setContentHandler(&handler);
         reader_.setErrorHandler(&handler);
         reader_.installAdvDocHandler(&encodingHandler_);
     }
-    ~HandlerInstallation()
-    {
+    ~HandlerInstallation() {
         reader_.removeAdvDocHandler(&encodingHandler_);
         reader_.setContentHandler(nullptr);
         reader_.setErrorHandler(nullptr);
@@ -48,14 +46,12 @@ private:
     XmlEncodingHandler& encodingHandler_;
 };
 
-std::string xercesText(const XMLCh* text, const XmlReaderContext& context)
-{
+std::string xercesText(const XMLCh* text, const XmlReaderContext& context) {
     return transcodeToString(text, context.transcoder, TranscodeErrorMode::AsciiFallback);
 }
 
 void runPass(XmlReaderContext& context, xercesc::InputSource& source, XmlReaderHandler& handler,
-             XmlEncodingHandler& encodingHandler, bool fresh, bool moreToParse)
-{
+             XmlEncodingHandler& encodingHandler, bool fresh, bool moreToParse) {
     xercesc::SAX2XMLReader& reader = context.reader->reader();
     bool more = moreToParse;
     if (fresh) {
@@ -73,12 +69,11 @@ void runPass(XmlReaderContext& context, xercesc::InputSource& source, XmlReaderH
     context.moreToParse = more;
 }
 
-} // namespace
+}  // namespace
 
 XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t length, const XmlQuery& root,
                                TransformationTable* table, std::string* output, const std::string& stopPath,
-                               XmlReaderContext* context, const std::string& encoding)
-{
+                               XmlReaderContext* context, const std::string& encoding) {
     std::unique_ptr<XmlReaderContext> ownContext;
     if (context == nullptr) {
         ownContext = XmlReaderContext::create();
@@ -109,25 +104,28 @@ XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t 
         try {
             runPass(*context, source, handler, encodingHandler, fresh, moreBefore);
             handler.transformation().finish();
-            out = handler.hasRecords()
-                      ? XmlResultSet(handler.takeRecords(), context->encodingName, encodingHandler.isEncodingDeclared())
-                      : XmlResultSet(std::vector<XmlResultRecord>(), context->encodingName, encodingHandler.isEncodingDeclared());
+            out = handler.hasRecords() ? XmlResultSet(handler.takeRecords(), context->encodingName,
+                                                      encodingHandler.isEncodingDeclared())
+                                       : XmlResultSet(std::vector<XmlResultRecord>(), context->encodingName,
+                                                      encodingHandler.isEncodingDeclared());
         } catch (const xercesc::OutOfMemoryException&) {
             throw std::bad_alloc();
         } catch (const xercesc::SAXParseException& e) {
             const std::string text = "Fehler beim Einlesen der XML-Daten in Zeile " +
-                                     std::to_string(e.getLineNumber()) + " Spalte " +
-                                     std::to_string(e.getColumnNumber()) + ". Nachricht: \"" +
-                                     xercesText(e.getMessage(), *context) + "\"";
+                                     util::toString(static_cast<unsigned long long>(e.getLineNumber())) +
+                                     " Spalte " +
+                                     util::toString(static_cast<unsigned long long>(e.getColumnNumber())) +
+                                     ". Nachricht: \"" + xercesText(e.getMessage(), *context) + "\"";
             out = handler.hasRecords()
-                      ? XmlResultSet(XmlResultSet::NotWellFormed, text, handler.takeRecords(), context->encodingName,
-                                     encodingHandler.isEncodingDeclared())
+                      ? XmlResultSet(XmlResultSet::NotWellFormed, text, handler.takeRecords(),
+                                     context->encodingName, encodingHandler.isEncodingDeclared())
                       : XmlResultSet(XmlResultSet::NotWellFormed, text, encodingHandler.isEncodingDeclared());
         } catch (const xercesc::XMLException& e) {
-            out = XmlResultSet(XmlResultSet::XercesError,
-                               "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(e.getCode()) +
-                                   " Nachricht: \"" + xercesText(e.getMessage(), *context) + "\"",
-                               encodingHandler.isEncodingDeclared());
+            out = XmlResultSet(
+                XmlResultSet::XercesError,
+                "Fehler beim Einlesen der XML-Daten. Code: " + util::toString(static_cast<int>(e.getCode())) +
+                    " Nachricht: \"" + xercesText(e.getMessage(), *context) + "\"",
+                encodingHandler.isEncodingDeclared());
         } catch (const WrongEncodingException& e) {
             out = XmlResultSet(XmlResultSet::WrongEncoding, e.what(), encodingHandler.isEncodingDeclared());
         } catch (const XmlReaderHandlerException& e) {
@@ -140,29 +138,28 @@ XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t 
 }
 
 XmlResultSet& readXmlValues(XmlResultSet& out, const char* data, std::size_t length, const XmlQuery& root,
-                            const std::string& stopPath, XmlReaderContext* context, const std::string& encoding)
-{
+                            const std::string& stopPath, XmlReaderContext* context,
+                            const std::string& encoding) {
     return parseXmlByXPaths(out, data, length, root, nullptr, nullptr, stopPath, context, encoding);
 }
 
 namespace {
 
-XmlResultSet readFirstValue(const char* data, std::size_t length, const std::string& xpath)
-{
+XmlResultSet readFirstValue(const char* data, std::size_t length, const std::string& xpath) {
     XmlQuery root = XmlQuery::root();
     root.addSubQuery(XmlQuery(xpath, 1));
     XmlResultSet result;
     readXmlValues(result, data, length, root);
     if (result.hasError() && !result.hasValue(0)) {
-        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + xpath + "): " + result.getErrorText());
+        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + xpath +
+                                 "): " + result.getErrorText());
     }
     return result;
 }
 
-} // namespace
+}  // namespace
 
-std::string readXmlValue(const char* data, std::size_t length, const std::string& xpath)
-{
+std::string readXmlValue(const char* data, std::size_t length, const std::string& xpath) {
     const XmlResultSet result = readFirstValue(data, length, xpath);
     try {
         return result.getValue(0);
@@ -171,22 +168,19 @@ std::string readXmlValue(const char* data, std::size_t length, const std::string
     }
 }
 
-std::string readXmlValue(const std::string& document, const std::string& xpath)
-{
+std::string readXmlValue(const std::string& document, const std::string& xpath) {
     return readXmlValue(document.data(), document.size(), xpath);
 }
 
-std::string readXmlRawValue(const char* data, std::size_t length, const std::string& xpath)
-{
+std::string readXmlRawValue(const char* data, std::size_t length, const std::string& xpath) {
     const XmlResultSet result = readFirstValue(data, length, xpath);
     const char* value = nullptr;
     std::size_t size = 0;
     return result.getRawValue(0, value, size) ? std::string(value, size) : std::string();
 }
 
-std::string readXmlRawValue(const std::string& document, const std::string& xpath)
-{
+std::string readXmlRawValue(const std::string& document, const std::string& xpath) {
     return readXmlRawValue(document.data(), document.size(), xpath);
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -38,4 +38,4 @@ std::string readXmlValue(const std::string& document, const std::string& xpath);
 std::string readXmlRawValue(const char* data, std::size_t length, const std::string& xpath);
 std::string readXmlRawValue(const std::string& document, const std::string& xpath);
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -6,15 +6,12 @@
 namespace xarc::util::xml {
 
 XmlReaderContext::XmlReaderContext()
-    : transcoder(makeTranscoder(TranscoderEncoding::Utf8)), namespaceScopes(1)
-{
-}
+    : transcoder(makeTranscoder(TranscoderEncoding::Utf8)), namespaceScopes(1) {}
 
 XmlReaderContext::~XmlReaderContext() = default;
 
-std::unique_ptr<XmlReaderContext> XmlReaderContext::create()
-{
+std::unique_ptr<XmlReaderContext> XmlReaderContext::create() {
     return std::make_unique<XmlReaderContext>();
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -35,14 +35,14 @@ public:
     static std::unique_ptr<XmlReaderContext> create();
 
     std::shared_ptr<xercesc::XMLTranscoder> transcoder;
-    std::unique_ptr<HardenedXmlReader> reader; // made by the first pass
+    std::unique_ptr<HardenedXmlReader> reader;  // made by the first pass
     xercesc::XMLPScanToken scanToken;
     std::uint64_t position = 0;
     XmlSiblingCounter siblingCounts;
     std::vector<XmlOpenElement> openElements;
     XPath currentPath;
     XmlNameTable names;
-    std::vector<std::uint32_t> currentNameIds; // per step of currentPath
+    std::vector<std::uint32_t> currentNameIds;  // per step of currentPath
     std::string encodingName;
     bool moreToParse = true;
     std::uint64_t outputPosition = 0;
@@ -50,4 +50,4 @@ public:
     std::vector<std::shared_ptr<const XmlNamespaceMap>> namespaceScopes;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

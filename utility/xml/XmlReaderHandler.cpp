@@ -12,28 +12,29 @@ namespace xarc::util::xml {
 
 namespace {
 
-bool isXmlSpace(char c)
-{
+bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-} // namespace
+}  // namespace
 
 XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const XmlQuery& root,
                                    XmlReaderContext& context, const std::string& stopPath,
                                    TransformationTable* table, std::string* output)
-    : data_(data), length_(length), context_(context), reader_(context.reader->reader()),
-      position_(context.position), stopPath_(stopPath),
-      transformation_(data, length, table, output, context.outputPosition)
-{
+    : data_(data),
+      length_(length),
+      context_(context),
+      reader_(context.reader->reader()),
+      position_(context.position),
+      stopPath_(stopPath),
+      transformation_(data, length, table, output, context.outputPosition) {
     compile(root_, root, nullptr, 0);
     root_.record = &rootRecord_;
     rootRecord_.path = std::make_shared<std::string>(root.getPath());
 }
 
 void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent,
-                               std::size_t position)
-{
+                               std::size_t position) {
     node.pathText = query.getPath();
     node.limit = static_cast<std::uint64_t>(query.getLimit());
     node.parent = parent;
@@ -54,8 +55,7 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     }
 }
 
-std::vector<XmlResultRecord> XmlReaderHandler::takeRecords()
-{
+std::vector<XmlResultRecord> XmlReaderHandler::takeRecords() {
     if (rootRecord_.occurrences.empty()) {
         return {};
     }
@@ -63,8 +63,7 @@ std::vector<XmlResultRecord> XmlReaderHandler::takeRecords()
 }
 
 // Names are nearly always ASCII, which is already UTF-8: no transcoder call.
-const std::string& XmlReaderHandler::toText(const XMLCh* text, std::string& buffer) const
-{
+const std::string& XmlReaderHandler::toText(const XMLCh* text, std::string& buffer) const {
     buffer.clear();
     for (const XMLCh* p = text; p != nullptr && *p != 0; ++p) {
         if (*p >= 0x80) {
@@ -77,12 +76,11 @@ const std::string& XmlReaderHandler::toText(const XMLCh* text, std::string& buff
 }
 
 // The pointer alone proves nothing; the text is compared before it is trusted.
-const XmlReaderHandler::KnownName& XmlReaderHandler::elementName(const XMLCh* localname)
-{
+const XmlReaderHandler::KnownName& XmlReaderHandler::elementName(const XMLCh* localname) {
     KnownName& known = knownNames_[localname];
     const std::size_t length = xercesc::XMLString::stringLen(localname);
-    if (known.text.size() != length || known.text.compare(0, length, reinterpret_cast<const char16_t*>(localname),
-                                                          length) != 0) {
+    if (known.text.size() != length ||
+        known.text.compare(0, length, reinterpret_cast<const char16_t*>(localname), length) != 0) {
         known.text.assign(reinterpret_cast<const char16_t*>(localname), length);
         toText(localname, known.name);
         known.id = context_.names.idOf(known.name);
@@ -90,29 +88,25 @@ const XmlReaderHandler::KnownName& XmlReaderHandler::elementName(const XMLCh* lo
     return known;
 }
 
-void XmlReaderHandler::pushStep(const std::string& name, std::uint64_t index, XPathStepKind kind)
-{
+void XmlReaderHandler::pushStep(const std::string& name, std::uint64_t index, XPathStepKind kind) {
     context_.currentPath.append(name, index, kind);
     context_.currentNameIds.push_back(context_.names.idOf(name));
 }
 
-void XmlReaderHandler::popStep()
-{
+void XmlReaderHandler::popStep() {
     if (!context_.currentPath.isEmpty()) {
         context_.currentPath.removeLast();
         context_.currentNameIds.pop_back();
     }
 }
 
-std::uint64_t XmlReaderHandler::sourceOffset() const
-{
+std::uint64_t XmlReaderHandler::sourceOffset() const {
     const std::uint64_t offset = reader_.getSrcOffset();
     return offset < length_ ? offset : length_;
 }
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
-                                    const xercesc::Attributes& attributes)
-{
+                                    const xercesc::Attributes& attributes) {
     const KnownName& known = elementName(localname);
     const std::string& name = known.name;
     const std::uint32_t nameId = known.id;
@@ -121,7 +115,8 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     context_.currentNameIds.push_back(nameId);
     context_.siblingCounts.push();
     const std::uint64_t tagEnd = sourceOffset();
-    context_.openElements.push_back({tagEnd, ~std::uint64_t{0}, locateStartTag(tagEnd, attributes.getLength() > 0)});
+    context_.openElements.push_back(
+        {tagEnd, ~std::uint64_t{0}, locateStartTag(tagEnd, attributes.getLength() > 0)});
 
     if (!stopPath_.isEmpty() && XPath::matchesFully(stopPath_, context_.currentPath)) {
         done_ = true;
@@ -142,8 +137,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
 
 // The start tag is the last "<" before its end, since "<" cannot occur
 // inside a tag. Falls back to the position before the token.
-std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd, bool withAttributes)
-{
+std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd, bool withAttributes) {
     rawAttributes_.clear();
     if (tagEnd <= position_) {
         return position_;
@@ -192,8 +186,7 @@ std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd, bool withAt
 }
 
 const XmlReaderHandler::RawAttribute* XmlReaderHandler::findRawAttribute(const std::string& qname,
-                                                                         std::size_t hint) const
-{
+                                                                         std::size_t hint) const {
     if (hint < rawAttributes_.size() && rawAttributes_[hint].name == qname) {
         return &rawAttributes_[hint];
     }
@@ -206,8 +199,7 @@ const XmlReaderHandler::RawAttribute* XmlReaderHandler::findRawAttribute(const s
 }
 
 // Stores the attribute values; true when that completed the pass.
-bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes)
-{
+bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes) {
     const XmlValueSpan noExtent{data_, 0};
     const XMLSize_t count = attributes.getLength();
     for (XMLSize_t i = 0; i < count; ++i) {
@@ -215,7 +207,8 @@ bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes)
         if (raw == nullptr) {
             continue;
         }
-        pushStep(toText(attributes.getLocalName(i), attributeName_), XPathStep::kNoIndex, XPathStepKind::Attribute);
+        pushStep(toText(attributes.getLocalName(i), attributeName_), XPathStep::kNoIndex,
+                 XPathStepKind::Attribute);
         const bool stored = addValue(root_, 0, raw->value, noExtent);
         popStep();
         if (completes(stored)) {
@@ -226,8 +219,7 @@ bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes)
     return false;
 }
 
-void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname)
-{
+void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {
     if (context_.openElements.empty()) {
         return;
     }
@@ -253,8 +245,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
 }
 
 // Scopes are shared with the values stored under them, so a change copies.
-void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri)
-{
+void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
     std::shared_ptr<const XmlNamespaceMap>& scope = context_.namespaceScopes.back();
     auto changed = scope ? std::make_shared<XmlNamespaceMap>(*scope) : std::make_shared<XmlNamespaceMap>();
     std::string uriText;
@@ -262,8 +253,7 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh
     scope = std::move(changed);
 }
 
-void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix)
-{
+void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
     std::shared_ptr<const XmlNamespaceMap>& scope = context_.namespaceScopes.back();
     if (!scope) {
         return;
@@ -273,20 +263,17 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix)
     scope = changed->empty() ? nullptr : std::move(changed);
 }
 
-void XmlReaderHandler::fatalError(const xercesc::SAXParseException& e)
-{
+void XmlReaderHandler::fatalError(const xercesc::SAXParseException& e) {
     throw e;
 }
 
-bool XmlReaderHandler::completes(bool stored) const
-{
+bool XmlReaderHandler::completes(bool stored) const {
     return stored && earlyStop_ && isComplete(root_);
 }
 
 // matchedDepth: how many leading steps of the current path are already known
 // to agree with node's steps (its parent matched them).
-XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node, std::size_t matchedDepth) const
-{
+XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node, std::size_t matchedDepth) const {
     const XPath& path = context_.currentPath;
     if (node.hasDescendant) {
         return XPath::match(node.xpath, path);
@@ -300,7 +287,8 @@ XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node, std::size_t mat
         const XPathStep& want = node.xpath[i];
         const XPathStep& have = path[i];
         if (node.nameIds[i] != pathIds[i] || want.kind != have.kind ||
-            (want.index != XPathStep::kNoIndex && have.index != XPathStep::kNoIndex && want.index != have.index)) {
+            (want.index != XPathStep::kNoIndex && have.index != XPathStep::kNoIndex &&
+             want.index != have.index)) {
             return XPathMatch::NoMatch;
         }
     }
@@ -308,42 +296,41 @@ XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node, std::size_t mat
 }
 
 bool XmlReaderHandler::addValue(XmlQueryNode& node, std::size_t matchedDepth, const XmlValueSpan& value,
-                                const XmlValueSpan& extent)
-{
+                                const XmlValueSpan& extent) {
     bool stored = false;
     // Cheap first test on the step right below node: its name.
     const std::size_t below = node.xpath.size();
     const bool canFilter = !node.hasDescendant && below < context_.currentNameIds.size();
     const std::uint32_t belowId = canFilter ? context_.currentNameIds[below] : 0;
     for (XmlQueryNode& child : node.children) {
-        if (canFilter && !child.hasDescendant && child.nameIds.size() > below && child.nameIds[below] != belowId) {
+        if (canFilter && !child.hasDescendant && child.nameIds.size() > below &&
+            child.nameIds[below] != belowId) {
             continue;
         }
         switch (matchNode(child, matchedDepth)) {
-        case XPathMatch::Below:
-            if (addValue(child, child.hasDescendant ? 0 : child.xpath.size(), value, extent)) {
-                stored = true;
-            }
-            break;
-        case XPathMatch::Exact:
-            if (child.record == nullptr) {
-                ensureRecord(child);
-            }
-            if (child.record->values.size() >= child.limit) {
+            case XPathMatch::Below:
+                if (addValue(child, child.hasDescendant ? 0 : child.xpath.size(), value, extent)) {
+                    stored = true;
+                }
                 break;
-            }
-            storeValue(child, value, extent);
-            stored = true;
-            break;
-        case XPathMatch::NoMatch:
-            break;
+            case XPathMatch::Exact:
+                if (child.record == nullptr) {
+                    ensureRecord(child);
+                }
+                if (child.record->values.size() >= child.limit) {
+                    break;
+                }
+                storeValue(child, value, extent);
+                stored = true;
+                break;
+            case XPathMatch::NoMatch:
+                break;
         }
     }
     return stored;
 }
 
-void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent)
-{
+void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
     XmlResultRecord& record = *node.record;
     record.values.push_back({value, extent, context_.namespaceScopes.back()});
     if (!node.children.empty()) {
@@ -356,8 +343,7 @@ void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value,
     }
 }
 
-void XmlReaderHandler::resetRecords(XmlQueryNode& node)
-{
+void XmlReaderHandler::resetRecords(XmlQueryNode& node) {
     for (XmlQueryNode& child : node.children) {
         child.record = nullptr;
         resetRecords(child);
@@ -366,8 +352,7 @@ void XmlReaderHandler::resetRecords(XmlQueryNode& node)
 
 // A new occurrence of node's element: one record per sub-query, each naming
 // its path through the record's shared pool.
-std::vector<XmlResultRecord>& XmlReaderHandler::openOccurrence(XmlQueryNode& node)
-{
+std::vector<XmlResultRecord>& XmlReaderHandler::openOccurrence(XmlQueryNode& node) {
     XmlResultRecord& record = *node.record;
     if (record.pathPool.size() != node.children.size()) {
         record.pathPool.clear();
@@ -383,8 +368,7 @@ std::vector<XmlResultRecord>& XmlReaderHandler::openOccurrence(XmlQueryNode& nod
     return occurrence;
 }
 
-void XmlReaderHandler::ensureRecord(XmlQueryNode& node)
-{
+void XmlReaderHandler::ensureRecord(XmlQueryNode& node) {
     std::vector<XmlQueryNode*>& chain = chain_;
     chain.clear();
     XmlQueryNode* ancestor = &node;
@@ -395,15 +379,14 @@ void XmlReaderHandler::ensureRecord(XmlQueryNode& node)
     for (std::size_t k = chain.size(); k-- > 0;) {
         XmlQueryNode& child = *chain[k];
         XmlQueryNode& parent = *child.parent;
-        std::vector<XmlResultRecord>& occurrence =
-            &parent == ancestor && !parent.record->occurrences.empty() ? parent.record->occurrences.back()
-                                                                       : openOccurrence(parent);
+        std::vector<XmlResultRecord>& occurrence = &parent == ancestor && !parent.record->occurrences.empty()
+                                                       ? parent.record->occurrences.back()
+                                                       : openOccurrence(parent);
         child.record = &occurrence[child.position];
     }
 }
 
-bool XmlReaderHandler::isComplete(const XmlQueryNode& node) const
-{
+bool XmlReaderHandler::isComplete(const XmlQueryNode& node) const {
     if (!node.xpath.isEmpty() && (node.record == nullptr || node.record->values.size() < node.limit)) {
         return false;
     }
@@ -415,4 +398,4 @@ bool XmlReaderHandler::isComplete(const XmlQueryNode& node) const
     return true;
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

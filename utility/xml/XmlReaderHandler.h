@@ -25,9 +25,9 @@ struct XmlQueryNode {
     std::vector<XmlQueryNode> children;
     XmlResultRecord* record = nullptr;
     XmlQueryNode* parent = nullptr;
-    std::vector<std::uint32_t> nameIds; // per step of xpath, from the context's name table
-    std::size_t position = 0;           // among the parent's children
-    bool hasDescendant = false;         // xpath holds a descendant step
+    std::vector<std::uint32_t> nameIds;  // per step of xpath, from the context's name table
+    std::size_t position = 0;            // among the parent's children
+    bool hasDescendant = false;          // xpath holds a descendant step
 };
 
 // The SAX2 handler of one read pass: keeps the current path and stores values
@@ -105,4 +105,4 @@ private:
     std::unordered_map<const XMLCh*, KnownName> knownNames_;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

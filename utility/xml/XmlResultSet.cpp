@@ -1,5 +1,7 @@
 #include "utility/xml/XmlResultSet.h"
 
+#include "utility/TextConversion.h"
+
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
 
@@ -11,8 +13,7 @@ namespace {
 
 constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
 
-std::shared_ptr<xercesc::XMLTranscoder> transcoderFor(const std::string& encodingName)
-{
+std::shared_ptr<xercesc::XMLTranscoder> transcoderFor(const std::string& encodingName) {
     using xercesc::XMLPlatformUtils;
     if (XMLPlatformUtils::fgTransService == nullptr) {
         return {};
@@ -26,19 +27,19 @@ std::shared_ptr<xercesc::XMLTranscoder> transcoderFor(const std::string& encodin
     }
 }
 
-std::string noTranscoderText(const std::string& encodingName)
-{
+std::string noTranscoderText(const std::string& encodingName) {
     return "Konnte Transcoder fuer \"" + encodingName + "\" nicht initialisieren";
 }
 
-} // namespace
+}  // namespace
 
 XmlResultSet::XmlResultSet() = default;
 
 XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records, const std::string& encodingName,
                            bool encodingDeclared)
-    : records_(std::move(records)), transcoder_(transcoderFor(encodingName)), encodingDeclared_(encodingDeclared)
-{
+    : records_(std::move(records)),
+      transcoder_(transcoderFor(encodingName)),
+      encodingDeclared_(encodingDeclared) {
     if (!transcoder_) {
         errorCode_ = WrongEncoding;
         errorText_ = noTranscoderText(encodingName);
@@ -47,29 +48,24 @@ XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records, const std::stri
 
 XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records,
                            std::shared_ptr<xercesc::XMLTranscoder> transcoder, bool encodingDeclared)
-    : records_(std::move(records)), transcoder_(std::move(transcoder)), encodingDeclared_(encodingDeclared)
-{
-}
+    : records_(std::move(records)), transcoder_(std::move(transcoder)), encodingDeclared_(encodingDeclared) {}
 
 XmlResultSet::XmlResultSet(std::uint32_t code, const std::string& text, std::vector<XmlResultRecord> records,
                            const std::string& encodingName, bool encodingDeclared)
-    : records_(std::move(records)), errorText_(text), errorCode_(code),
-      transcoder_(transcoderFor(encodingName)), encodingDeclared_(encodingDeclared)
-{
-}
+    : records_(std::move(records)),
+      errorText_(text),
+      errorCode_(code),
+      transcoder_(transcoderFor(encodingName)),
+      encodingDeclared_(encodingDeclared) {}
 
 XmlResultSet::XmlResultSet(std::uint32_t code, const std::string& text, bool encodingDeclared)
-    : errorText_(text), errorCode_(code), encodingDeclared_(encodingDeclared)
-{
-}
+    : errorText_(text), errorCode_(code), encodingDeclared_(encodingDeclared) {}
 
-const XmlResultRecord* XmlResultSet::record(std::size_t i) const
-{
+const XmlResultRecord* XmlResultSet::record(std::size_t i) const {
     return i < records_.size() ? &records_[i] : nullptr;
 }
 
-std::size_t XmlResultSet::indexOf(const std::string& path) const
-{
+std::size_t XmlResultSet::indexOf(const std::string& path) const {
     for (std::size_t i = 0; i < records_.size(); ++i) {
         if (records_[i].path && *records_[i].path == path) {
             return i;
@@ -78,14 +74,12 @@ std::size_t XmlResultSet::indexOf(const std::string& path) const
     return kNoRecord;
 }
 
-bool XmlResultSet::hasValue(std::size_t i) const
-{
+bool XmlResultSet::hasValue(std::size_t i) const {
     const XmlResultRecord* r = record(i);
     return r != nullptr && !r->values.empty();
 }
 
-std::string XmlResultSet::getValue(std::size_t i) const
-{
+std::string XmlResultSet::getValue(std::size_t i) const {
     const XmlResultRecord* r = record(i);
     if (r == nullptr || r->values.empty()) {
         return {};
@@ -98,8 +92,7 @@ std::string XmlResultSet::getValue(std::size_t i) const
     }
 }
 
-std::string XmlResultSet::getValue(const std::string& path) const
-{
+std::string XmlResultSet::getValue(const std::string& path) const {
     try {
         const XmlResultRecord* r = record(indexOf(path));
         if (r == nullptr || r->values.empty()) {
@@ -112,8 +105,7 @@ std::string XmlResultSet::getValue(const std::string& path) const
     }
 }
 
-std::vector<std::string> XmlResultSet::getValues(std::size_t i) const
-{
+std::vector<std::string> XmlResultSet::getValues(std::size_t i) const {
     std::vector<std::string> values;
     if (const XmlResultRecord* r = record(i)) {
         values.reserve(r->values.size());
@@ -124,8 +116,7 @@ std::vector<std::string> XmlResultSet::getValues(std::size_t i) const
     return values;
 }
 
-bool XmlResultSet::getRawValue(std::size_t i, const char*& data, std::size_t& length) const
-{
+bool XmlResultSet::getRawValue(std::size_t i, const char*& data, std::size_t& length) const {
     const XmlResultRecord* r = record(i);
     if (r == nullptr || r->values.empty()) {
         return false;
@@ -135,8 +126,7 @@ bool XmlResultSet::getRawValue(std::size_t i, const char*& data, std::size_t& le
     return true;
 }
 
-std::vector<XmlValueSpan> XmlResultSet::getRawValues(std::size_t i) const
-{
+std::vector<XmlValueSpan> XmlResultSet::getRawValues(std::size_t i) const {
     std::vector<XmlValueSpan> spans;
     if (const XmlResultRecord* r = record(i)) {
         spans.reserve(r->values.size());
@@ -147,8 +137,7 @@ std::vector<XmlValueSpan> XmlResultSet::getRawValues(std::size_t i) const
     return spans;
 }
 
-bool XmlResultSet::getExtent(std::size_t i, std::size_t k, const char*& data, std::size_t& length) const
-{
+bool XmlResultSet::getExtent(std::size_t i, std::size_t k, const char*& data, std::size_t& length) const {
     const XmlResultRecord* r = record(i);
     if (r == nullptr || k >= r->values.size()) {
         return false;
@@ -158,8 +147,7 @@ bool XmlResultSet::getExtent(std::size_t i, std::size_t k, const char*& data, st
     return true;
 }
 
-std::vector<XmlNamespaceMap> XmlResultSet::getNamespaces(std::size_t i) const
-{
+std::vector<XmlNamespaceMap> XmlResultSet::getNamespaces(std::size_t i) const {
     std::vector<XmlNamespaceMap> maps;
     if (const XmlResultRecord* r = record(i)) {
         maps.reserve(r->values.size());
@@ -170,14 +158,12 @@ std::vector<XmlNamespaceMap> XmlResultSet::getNamespaces(std::size_t i) const
     return maps;
 }
 
-std::size_t XmlResultSet::getValueCount(const std::string& path) const
-{
+std::size_t XmlResultSet::getValueCount(const std::string& path) const {
     const XmlResultRecord* r = record(indexOf(path));
     return r != nullptr ? r->values.size() : 0;
 }
 
-std::vector<XmlResultSet> XmlResultSet::getResultSets(std::size_t i) const
-{
+std::vector<XmlResultSet> XmlResultSet::getResultSets(std::size_t i) const {
     std::vector<XmlResultSet> sets;
     if (const XmlResultRecord* r = record(i)) {
         sets.reserve(r->occurrences.size());
@@ -188,8 +174,7 @@ std::vector<XmlResultSet> XmlResultSet::getResultSets(std::size_t i) const
     return sets;
 }
 
-XmlResultSet XmlResultSet::getResultSet(std::size_t i) const
-{
+XmlResultSet XmlResultSet::getResultSet(std::size_t i) const {
     const XmlResultRecord* r = record(i);
     if (r == nullptr || r->occurrences.empty()) {
         return XmlResultSet(NoResults, "No results", encodingDeclared_);
@@ -197,38 +182,40 @@ XmlResultSet XmlResultSet::getResultSet(std::size_t i) const
     return XmlResultSet(r->occurrences.front(), transcoder_, encodingDeclared_);
 }
 
-std::string XmlResultSet::getQueryPath(std::size_t i) const
-{
+std::string XmlResultSet::getQueryPath(std::size_t i) const {
     const XmlResultRecord* r = record(i);
     if (r == nullptr) {
-        throw std::out_of_range("XmlResultSet::getQueryPath: index " + std::to_string(i) + " out of range");
+        throw std::out_of_range("XmlResultSet::getQueryPath: index " +
+                                util::toString(static_cast<unsigned long long>(i)) + " out of range");
     }
     return r->path ? *r->path : std::string();
 }
 
 // The by-path twins: the first record with exactly that path text.
-bool XmlResultSet::hasValue(const std::string& path) const { return hasValue(indexOf(path)); }
-std::vector<std::string> XmlResultSet::getValues(const std::string& path) const { return getValues(indexOf(path)); }
-bool XmlResultSet::getRawValue(const std::string& path, const char*& data, std::size_t& length) const
-{
+bool XmlResultSet::hasValue(const std::string& path) const {
+    return hasValue(indexOf(path));
+}
+std::vector<std::string> XmlResultSet::getValues(const std::string& path) const {
+    return getValues(indexOf(path));
+}
+bool XmlResultSet::getRawValue(const std::string& path, const char*& data, std::size_t& length) const {
     return getRawValue(indexOf(path), data, length);
 }
-std::vector<XmlValueSpan> XmlResultSet::getRawValues(const std::string& path) const
-{
+std::vector<XmlValueSpan> XmlResultSet::getRawValues(const std::string& path) const {
     return getRawValues(indexOf(path));
 }
-bool XmlResultSet::getExtent(const std::string& path, std::size_t k, const char*& data, std::size_t& length) const
-{
+bool XmlResultSet::getExtent(const std::string& path, std::size_t k, const char*& data,
+                             std::size_t& length) const {
     return getExtent(indexOf(path), k, data, length);
 }
-std::vector<XmlNamespaceMap> XmlResultSet::getNamespaces(const std::string& path) const
-{
+std::vector<XmlNamespaceMap> XmlResultSet::getNamespaces(const std::string& path) const {
     return getNamespaces(indexOf(path));
 }
-std::vector<XmlResultSet> XmlResultSet::getResultSets(const std::string& path) const
-{
+std::vector<XmlResultSet> XmlResultSet::getResultSets(const std::string& path) const {
     return getResultSets(indexOf(path));
 }
-XmlResultSet XmlResultSet::getResultSet(const std::string& path) const { return getResultSet(indexOf(path)); }
+XmlResultSet XmlResultSet::getResultSet(const std::string& path) const {
+    return getResultSet(indexOf(path));
+}
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -61,7 +61,8 @@ public:
     };
 
     XmlResultSet();
-    XmlResultSet(std::vector<XmlResultRecord> records, const std::string& encodingName, bool encodingDeclared);
+    XmlResultSet(std::vector<XmlResultRecord> records, const std::string& encodingName,
+                 bool encodingDeclared);
     XmlResultSet(std::vector<XmlResultRecord> records, std::shared_ptr<xercesc::XMLTranscoder> transcoder,
                  bool encodingDeclared);
     XmlResultSet(std::uint32_t code, const std::string& text, std::vector<XmlResultRecord> records,
@@ -107,4 +108,4 @@ private:
     bool encodingDeclared_ = false;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

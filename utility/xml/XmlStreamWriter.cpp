@@ -1,5 +1,6 @@
 #include "utility/xml/XmlStreamWriter.h"
 
+#include "utility/StringUtil.h"
 #include "utility/xml/XmlEscaping.h"
 
 namespace xarc::util::xml {
@@ -11,8 +12,7 @@ const char* const kNoOpenElement = "Fehler beim schreiben eines Elementendes: Es
 const char* const kUnknownNamespace = "Namensraum nicht gefunden";
 
 // A comment may hold no "--" and may not end with "-": a blank goes between.
-std::string commentBody(const std::string& text)
-{
+std::string commentBody(const std::string& text) {
     std::string body;
     body.reserve(text.size() + 2);
     for (char c : text) {
@@ -27,35 +27,20 @@ std::string commentBody(const std::string& text)
     return body;
 }
 
-std::string replaceAllOf(const std::string& text, const std::string& search, const std::string& replacement)
-{
-    std::string result;
-    std::size_t start = 0;
-    for (std::size_t found; (found = text.find(search, start)) != std::string::npos; start = found + search.size()) {
-        result.append(text, start, found - start);
-        result += replacement;
-    }
-    result.append(text, start, std::string::npos);
-    return result;
-}
+}  // namespace
 
-} // namespace
-
-XmlStreamWriterException::XmlStreamWriterException(const std::string& message) : std::runtime_error(message) {}
+XmlStreamWriterException::XmlStreamWriterException(const std::string& message)
+    : std::runtime_error(message) {}
 
 XmlStreamWriter::XmlStreamWriter(std::string* output, const std::string& encoding, bool indent)
-    : encoding_(encoding), output_(output), indent_(indent)
-{
-}
+    : encoding_(encoding), output_(output), indent_(indent) {}
 
-void XmlStreamWriter::write(const char* data, std::size_t length)
-{
+void XmlStreamWriter::write(const char* data, std::size_t length) {
     output_->append(data, length);
     anythingWritten_ = true;
 }
 
-void XmlStreamWriter::closePendingTag()
-{
+void XmlStreamWriter::closePendingTag() {
     if (pendingTag_ == StartTag) {
         write(">", 1);
     } else if (pendingTag_ == EmptyElement) {
@@ -64,50 +49,42 @@ void XmlStreamWriter::closePendingTag()
     pendingTag_ = None;
 }
 
-void XmlStreamWriter::writeNewline()
-{
+void XmlStreamWriter::writeNewline() {
     if (indent_ && anythingWritten_) {
         write("\r\n", 2);
     }
 }
 
-void XmlStreamWriter::writeIndent()
-{
+void XmlStreamWriter::writeIndent() {
     if (indent_ && anythingWritten_) {
         output_->append(elementStack_.size(), '\t');
     }
 }
 
-std::string XmlStreamWriter::qualified(const std::string& prefix, const std::string& localName)
-{
+std::string XmlStreamWriter::qualified(const std::string& prefix, const std::string& localName) {
     return prefix.empty() ? localName : prefix + ":" + localName;
 }
 
-void XmlStreamWriter::writeStartDocument()
-{
+void XmlStreamWriter::writeStartDocument() {
     writeStartDocument("1.0");
 }
 
-void XmlStreamWriter::writeStartDocument(const std::string& version)
-{
+void XmlStreamWriter::writeStartDocument(const std::string& version) {
     writeStartDocument(encoding_, version);
 }
 
-void XmlStreamWriter::writeStartDocument(const std::string& encoding, const std::string& version)
-{
+void XmlStreamWriter::writeStartDocument(const std::string& encoding, const std::string& version) {
     writeProcessingInstruction("xml", "version=\"" + version + "\" encoding=\"" + encoding + "\"");
 }
 
-void XmlStreamWriter::writeEndDocument()
-{
+void XmlStreamWriter::writeEndDocument() {
     closePendingTag();
     while (!elementStack_.empty()) {
         writeEndElement();
     }
 }
 
-void XmlStreamWriter::openTag(const std::string& name, PendingTag kind)
-{
+void XmlStreamWriter::openTag(const std::string& name, PendingTag kind) {
     writeNewline();
     writeIndent();
     write("<", 1);
@@ -115,8 +92,7 @@ void XmlStreamWriter::openTag(const std::string& name, PendingTag kind)
     pendingTag_ = kind;
 }
 
-void XmlStreamWriter::writeStartElement(const std::string& localName)
-{
+void XmlStreamWriter::writeStartElement(const std::string& localName) {
     closePendingTag();
     openTag(localName, StartTag);
     elementStack_.push_back(localName);
@@ -124,8 +100,7 @@ void XmlStreamWriter::writeStartElement(const std::string& localName)
     lastWasMarkup_ = false;
 }
 
-void XmlStreamWriter::writeStartElement(const std::string& namespaceUri, const std::string& localName)
-{
+void XmlStreamWriter::writeStartElement(const std::string& namespaceUri, const std::string& localName) {
     const std::string prefix = resolvePrefix(namespaceUri);
     if (prefix.empty()) {
         writeStartElement(localName);
@@ -135,32 +110,28 @@ void XmlStreamWriter::writeStartElement(const std::string& namespaceUri, const s
 }
 
 void XmlStreamWriter::writeStartElement(const std::string& prefix, const std::string& localName,
-                                        const std::string&)
-{
+                                        const std::string&) {
     writeStartElement(qualified(prefix, localName));
 }
 
-void XmlStreamWriter::writeEmptyElement(const std::string& localName)
-{
+void XmlStreamWriter::writeEmptyElement(const std::string& localName) {
     closePendingTag();
     openTag(localName, EmptyElement);
     declareDefaultNamespaceOnce();
     lastWasMarkup_ = true;
 }
 
-void XmlStreamWriter::writeEmptyElement(const std::string& namespaceUri, const std::string& localName)
-{
+void XmlStreamWriter::writeEmptyElement(const std::string& namespaceUri, const std::string& localName) {
     closePendingTag();
     writeEmptyElement(qualified(resolvePrefix(namespaceUri), localName));
 }
 
-void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string&, const std::string& localName)
-{
+void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string&,
+                                        const std::string& localName) {
     writeEmptyElement(qualified(prefix, localName));
 }
 
-void XmlStreamWriter::writeEndElement()
-{
+void XmlStreamWriter::writeEndElement() {
     closePendingTag();
     if (elementStack_.empty()) {
         throw XmlStreamWriterException(kNoOpenElement);
@@ -177,8 +148,7 @@ void XmlStreamWriter::writeEndElement()
     lastWasMarkup_ = true;
 }
 
-void XmlStreamWriter::writeTextElement(const std::string& name, const std::string& text)
-{
+void XmlStreamWriter::writeTextElement(const std::string& name, const std::string& text) {
     if (text.empty()) {
         writeEmptyElement(name);
         return;
@@ -189,8 +159,7 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
 }
 
 void XmlStreamWriter::writeTextElement(const std::string& namespaceUri, const std::string& localName,
-                                       const std::string& text)
-{
+                                       const std::string& text) {
     if (text.empty()) {
         writeEmptyElement(namespaceUri, localName);
         return;
@@ -200,30 +169,26 @@ void XmlStreamWriter::writeTextElement(const std::string& namespaceUri, const st
     writeEndElement();
 }
 
-void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& name, const std::string& text)
-{
+void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& name, const std::string& text) {
     if (!text.empty()) {
         writeTextElement(name, text);
     }
 }
 
-void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& namespaceUri, const std::string& localName,
-                                                 const std::string& text)
-{
+void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& namespaceUri,
+                                                 const std::string& localName, const std::string& text) {
     if (!text.empty()) {
         writeTextElement(namespaceUri, localName, text);
     }
 }
 
-void XmlStreamWriter::checkOpenTag() const
-{
+void XmlStreamWriter::checkOpenTag() const {
     if (pendingTag_ == None) {
         throw XmlStreamWriterException(kNoOpenTag);
     }
 }
 
-void XmlStreamWriter::writeAttributeText(const std::string& name, const std::string& value)
-{
+void XmlStreamWriter::writeAttributeText(const std::string& name, const std::string& value) {
     write(" ", 1);
     write(name);
     write("=\"", 2);
@@ -236,34 +201,29 @@ void XmlStreamWriter::writeAttributeText(const std::string& name, const std::str
     write("\"", 1);
 }
 
-void XmlStreamWriter::writeAttribute(const std::string& localName, const std::string& value)
-{
+void XmlStreamWriter::writeAttribute(const std::string& localName, const std::string& value) {
     checkOpenTag();
     writeAttributeText(localName, value);
 }
 
 void XmlStreamWriter::writeAttribute(const std::string& namespaceUri, const std::string& localName,
-                                     const std::string& value)
-{
+                                     const std::string& value) {
     checkOpenTag();
     writeAttributeText(qualified(resolvePrefix(namespaceUri), localName), value);
 }
 
-void XmlStreamWriter::writeAttribute(const std::string& prefix, const std::string&, const std::string& localName,
-                                     const std::string& value)
-{
+void XmlStreamWriter::writeAttribute(const std::string& prefix, const std::string&,
+                                     const std::string& localName, const std::string& value) {
     checkOpenTag();
     writeAttributeText(qualified(prefix, localName), value);
 }
 
-std::string XmlStreamWriter::getPrefix(const std::string& uri) const
-{
+std::string XmlStreamWriter::getPrefix(const std::string& uri) const {
     const auto found = prefixes_.find(uri);
     return found != prefixes_.end() ? found->second : std::string();
 }
 
-std::string XmlStreamWriter::resolvePrefix(const std::string& uri) const
-{
+std::string XmlStreamWriter::resolvePrefix(const std::string& uri) const {
     if (uri == defaultNamespace_) {
         return {};
     }
@@ -274,8 +234,7 @@ std::string XmlStreamWriter::resolvePrefix(const std::string& uri) const
     return prefix;
 }
 
-void XmlStreamWriter::declareDefaultNamespaceOnce()
-{
+void XmlStreamWriter::declareDefaultNamespaceOnce() {
     if (defaultNamespaceWritten_) {
         return;
     }
@@ -288,23 +247,19 @@ void XmlStreamWriter::declareDefaultNamespaceOnce()
     defaultNamespaceWritten_ = true;
 }
 
-void XmlStreamWriter::writeDefaultNamespace(const std::string& uri)
-{
+void XmlStreamWriter::writeDefaultNamespace(const std::string& uri) {
     writeAttribute("xmlns", uri);
 }
 
-void XmlStreamWriter::writeNamespace(const std::string& prefix, const std::string& uri)
-{
+void XmlStreamWriter::writeNamespace(const std::string& prefix, const std::string& uri) {
     writeAttribute("xmlns:" + prefix, uri);
 }
 
-void XmlStreamWriter::writeCharacters(const std::string& text)
-{
+void XmlStreamWriter::writeCharacters(const std::string& text) {
     writeCharacters(text.data(), text.size());
 }
 
-void XmlStreamWriter::writeCharacters(const char* data, std::size_t length)
-{
+void XmlStreamWriter::writeCharacters(const char* data, std::size_t length) {
     closePendingTag();
     std::string escaped;
     if (escapeText(data, length, escaped)) {
@@ -316,8 +271,7 @@ void XmlStreamWriter::writeCharacters(const char* data, std::size_t length)
 
 // "]]>" cannot stand inside a section: the section is closed after "]]" and
 // the next one starts with ">".
-void XmlStreamWriter::writeCData(const std::string& text)
-{
+void XmlStreamWriter::writeCData(const std::string& text) {
     closePendingTag();
     write("<![CDATA[", 9);
     std::size_t copyStart = 0;
@@ -329,16 +283,14 @@ void XmlStreamWriter::writeCData(const std::string& text)
     write("]]>", 3);
 }
 
-void XmlStreamWriter::writeComment(const std::string& text)
-{
+void XmlStreamWriter::writeComment(const std::string& text) {
     closePendingTag();
     write("<!--", 4);
     write(commentBody(text));
     write("-->", 3);
 }
 
-void XmlStreamWriter::writeProcessingInstruction(const std::string& target)
-{
+void XmlStreamWriter::writeProcessingInstruction(const std::string& target) {
     closePendingTag();
     writeNewline();
     writeIndent();
@@ -347,35 +299,31 @@ void XmlStreamWriter::writeProcessingInstruction(const std::string& target)
     write("?>", 2);
 }
 
-void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data)
-{
+void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data) {
     closePendingTag();
     writeNewline();
     writeIndent();
     write("<?", 2);
     write(target);
     write(" ", 1);
-    write(replaceAllOf(data, "?>", "?&gt;"));
+    write(replaceAll(data, "?>", "?&gt;"));
     write("?>", 2);
 }
 
-void XmlStreamWriter::writeDTD(const std::string& text)
-{
+void XmlStreamWriter::writeDTD(const std::string& text) {
     closePendingTag();
     write("<!DOCTYPE ", 10);
     write(text);
     write(">", 1);
 }
 
-void XmlStreamWriter::writeRaw(const std::string& text)
-{
+void XmlStreamWriter::writeRaw(const std::string& text) {
     writeRaw(text.data(), text.size());
 }
 
-void XmlStreamWriter::writeRaw(const char* data, std::size_t length)
-{
+void XmlStreamWriter::writeRaw(const char* data, std::size_t length) {
     closePendingTag();
     write(data, length);
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

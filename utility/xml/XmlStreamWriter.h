@@ -30,21 +30,25 @@ public:
 
     void writeStartElement(const std::string& localName);
     void writeStartElement(const std::string& namespaceUri, const std::string& localName);
-    void writeStartElement(const std::string& prefix, const std::string& localName, const std::string& namespaceUri);
+    void writeStartElement(const std::string& prefix, const std::string& localName,
+                           const std::string& namespaceUri);
     void writeEmptyElement(const std::string& localName);
     void writeEmptyElement(const std::string& namespaceUri, const std::string& localName);
-    void writeEmptyElement(const std::string& prefix, const std::string& namespaceUri, const std::string& localName);
+    void writeEmptyElement(const std::string& prefix, const std::string& namespaceUri,
+                           const std::string& localName);
     void writeEndElement();
     void writeTextElement(const std::string& name, const std::string& text);
-    void writeTextElement(const std::string& namespaceUri, const std::string& localName, const std::string& text);
+    void writeTextElement(const std::string& namespaceUri, const std::string& localName,
+                          const std::string& text);
     void writeTextElementIfNotEmpty(const std::string& name, const std::string& text);
     void writeTextElementIfNotEmpty(const std::string& namespaceUri, const std::string& localName,
                                     const std::string& text);
 
     void writeAttribute(const std::string& localName, const std::string& value);
-    void writeAttribute(const std::string& namespaceUri, const std::string& localName, const std::string& value);
-    void writeAttribute(const std::string& prefix, const std::string& namespaceUri, const std::string& localName,
+    void writeAttribute(const std::string& namespaceUri, const std::string& localName,
                         const std::string& value);
+    void writeAttribute(const std::string& prefix, const std::string& namespaceUri,
+                        const std::string& localName, const std::string& value);
 
     void setDefaultNamespace(const std::string& uri) { defaultNamespace_ = uri; }
     void setDefaultNamespaceWritten(bool written) { defaultNamespaceWritten_ = written; }
@@ -88,4 +92,4 @@ private:
     bool lastWasMarkup_ = false;
 };
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

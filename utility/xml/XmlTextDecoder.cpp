@@ -1,5 +1,7 @@
 #include "utility/xml/XmlTextDecoder.h"
 
+#include "utility/TextConversion.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -14,7 +16,7 @@ constexpr std::size_t kCDataStartLength = sizeof(kCDataStart) - 1;
 constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
 
 struct NamedEntity {
-    const char* name; // with the closing ';'
+    const char* name;  // with the closing ';'
     char value;
 };
 
@@ -22,13 +24,11 @@ constexpr NamedEntity kEntities[] = {
     {"amp;", '&'}, {"apos;", '\''}, {"gt;", '>'}, {"lt;", '<'}, {"quot;", '"'},
 };
 
-char lowerAscii(char c)
-{
+char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool startsWithIgnoringCase(const char* data, std::size_t length, const char* prefix)
-{
+bool startsWithIgnoringCase(const char* data, std::size_t length, const char* prefix) {
     const std::size_t n = std::strlen(prefix);
     if (n > length) {
         return false;
@@ -41,8 +41,7 @@ bool startsWithIgnoringCase(const char* data, std::size_t length, const char* pr
     return true;
 }
 
-int digitValue(char c, bool hex)
-{
+int digitValue(char c, bool hex) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -55,8 +54,7 @@ int digitValue(char c, bool hex)
     return -1;
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp)
-{
+void appendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -74,16 +72,14 @@ void appendUtf8(std::string& out, std::uint32_t cp)
     }
 }
 
-[[noreturn]] void refuseCharacter(std::uint32_t value)
-{
-    throw ParseException("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #" + std::to_string(value) +
-                         " nicht zulaessig bei ");
+[[noreturn]] void refuseCharacter(std::uint32_t value) {
+    throw ParseException("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #" +
+                         util::toString(static_cast<unsigned int>(value)) + " nicht zulaessig bei ");
 }
 
 // Resolves the reference at data[0] == '&'. Returns the bytes it used, or 0
 // when the reference is malformed.
-std::size_t resolveReference(const char* data, std::size_t length, std::string& out)
-{
+std::size_t resolveReference(const char* data, std::size_t length, std::string& out) {
     if (length > 1 && data[1] == '#') {
         std::size_t i = 2;
         const bool hex = i < length && data[i] == 'x';
@@ -116,15 +112,13 @@ std::size_t resolveReference(const char* data, std::size_t length, std::string& 
     return 0;
 }
 
-bool needsDecoding(const char* data, std::size_t length)
-{
+bool needsDecoding(const char* data, std::size_t length) {
     return std::memchr(data, '&', length) != nullptr || std::memchr(data, '<', length) != nullptr;
 }
 
-} // namespace
+}  // namespace
 
-std::string decodeXmlText(const char* data, std::size_t length)
-{
+std::string decodeXmlText(const char* data, std::size_t length) {
     if (data == nullptr || length == 0) {
         return {};
     }
@@ -168,4 +162,4 @@ std::string decodeXmlText(const char* data, std::size_t length)
     return out;
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

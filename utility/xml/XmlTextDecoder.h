@@ -23,4 +23,4 @@ private:
 // CDATA sections are copied verbatim without their markers.
 std::string decodeXmlText(const char* data, std::size_t length);
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -1,5 +1,7 @@
 #include "utility/xml/XmlTranscoding.h"
 
+#include "utility/TextConversion.h"
+
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
@@ -16,20 +18,17 @@ using xercesc::XMLPlatformUtils;
 
 XmlChBuffer::XmlChBuffer(XMLCh* data) : data_(data) {}
 
-XmlChBuffer::~XmlChBuffer()
-{
+XmlChBuffer::~XmlChBuffer() {
     if (data_ != nullptr) {
         xercesc::XMLString::release(&data_, XMLPlatformUtils::fgMemoryManager);
     }
 }
 
-XmlChBuffer::XmlChBuffer(XmlChBuffer&& other) noexcept : data_(other.data_)
-{
+XmlChBuffer::XmlChBuffer(XmlChBuffer&& other) noexcept : data_(other.data_) {
     other.data_ = nullptr;
 }
 
-XmlChBuffer& XmlChBuffer::operator=(XmlChBuffer&& other) noexcept
-{
+XmlChBuffer& XmlChBuffer::operator=(XmlChBuffer&& other) noexcept {
     if (this != &other) {
         XmlChBuffer old(data_);
         data_ = other.data_;
@@ -38,8 +37,7 @@ XmlChBuffer& XmlChBuffer::operator=(XmlChBuffer&& other) noexcept
     return *this;
 }
 
-std::shared_ptr<xercesc::XMLTranscoder> makeTranscoder(TranscoderEncoding kind)
-{
+std::shared_ptr<xercesc::XMLTranscoder> makeTranscoder(TranscoderEncoding kind) {
     if (XMLPlatformUtils::fgTransService == nullptr) {
         return {};
     }
@@ -60,14 +58,12 @@ std::shared_ptr<xercesc::XMLTranscoder> makeTranscoder(TranscoderEncoding kind)
 
 namespace {
 
-std::size_t zeroTerminatedLength(const XMLCh* text)
-{
+std::size_t zeroTerminatedLength(const XMLCh* text) {
     return text == nullptr ? 0 : xercesc::XMLString::stringLen(text);
 }
 
 // One byte per code unit: ASCII kept, everything else "?".
-std::string asciiFallback(const XMLCh* text, std::size_t length)
-{
+std::string asciiFallback(const XMLCh* text, std::size_t length) {
     std::string result(length, '?');
     for (std::size_t i = 0; i < length; ++i) {
         if (text[i] < 128) {
@@ -77,8 +73,7 @@ std::string asciiFallback(const XMLCh* text, std::size_t length)
     return result;
 }
 
-std::string convert(const XMLCh* text, std::size_t length, xercesc::XMLTranscoder* transcoder)
-{
+std::string convert(const XMLCh* text, std::size_t length, xercesc::XMLTranscoder* transcoder) {
     xercesc::TranscodeToStr converted =
         length == kZeroTerminated
             ? xercesc::TranscodeToStr(text, transcoder, XMLPlatformUtils::fgMemoryManager)
@@ -92,34 +87,31 @@ std::string convert(const XMLCh* text, std::size_t length, xercesc::XMLTranscode
     return std::string(bytes, zero != nullptr ? static_cast<const char*>(zero) - bytes : size);
 }
 
-std::string failed(const XMLCh* text, std::size_t length, TranscodeErrorMode mode,
-                   const XMLCh* message, int code,
-                   const std::shared_ptr<xercesc::XMLTranscoder>& transcoder)
-{
+std::string failed(const XMLCh* text, std::size_t length, TranscodeErrorMode mode, const XMLCh* message,
+                   int code, const std::shared_ptr<xercesc::XMLTranscoder>& transcoder) {
     switch (mode) {
-    case TranscodeErrorMode::AsciiFallback:
-        return asciiFallback(text, length == kZeroTerminated ? zeroTerminatedLength(text) : length);
-    case TranscodeErrorMode::Throw:
-        throw std::runtime_error("Fehler beim Transkodieren von Unicode: \"" +
-                                 transcodeToString(message, transcoder, TranscodeErrorMode::Empty) +
-                                 "\" Fehlercode: " + std::to_string(code));
-    default:
-        return {};
+        case TranscodeErrorMode::AsciiFallback:
+            return asciiFallback(text, length == kZeroTerminated ? zeroTerminatedLength(text) : length);
+        case TranscodeErrorMode::Throw:
+            throw std::runtime_error("Fehler beim Transkodieren von Unicode: \"" +
+                                     transcodeToString(message, transcoder, TranscodeErrorMode::Empty) +
+                                     "\" Fehlercode: " + util::toString(code));
+        default:
+            return {};
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string transcodeToString(const XMLCh* text, std::size_t length,
                               const std::shared_ptr<xercesc::XMLTranscoder>& transcoder,
-                              TranscodeErrorMode mode)
-{
+                              TranscodeErrorMode mode) {
     if (length == 0 || text == nullptr || (length == kZeroTerminated && text[0] == 0)) {
         return {};
     }
     if (!transcoder) {
-        static const XMLCh noTranscoder[] = {'k', 'e', 'i', 'n', ' ', 'T', 'r', 'a', 'n', 's',
-                                             'c', 'o', 'd', 'e', 'r', 0};
+        static const XMLCh noTranscoder[] = {'k', 'e', 'i', 'n', ' ', 'T', 'r', 'a',
+                                             'n', 's', 'c', 'o', 'd', 'e', 'r', 0};
         return failed(text, length, mode, noTranscoder, 0, transcoder);
     }
     try {
@@ -131,16 +123,13 @@ std::string transcodeToString(const XMLCh* text, std::size_t length,
     }
 }
 
-std::string transcodeToString(const XMLCh* text,
-                              const std::shared_ptr<xercesc::XMLTranscoder>& transcoder,
-                              TranscodeErrorMode mode)
-{
+std::string transcodeToString(const XMLCh* text, const std::shared_ptr<xercesc::XMLTranscoder>& transcoder,
+                              TranscodeErrorMode mode) {
     return transcodeToString(text, zeroTerminatedLength(text), transcoder, mode);
 }
 
 XmlChBuffer transcodeToXmlCh(const char* bytes, std::size_t length,
-                             const std::shared_ptr<xercesc::XMLTranscoder>& transcoder)
-{
+                             const std::shared_ptr<xercesc::XMLTranscoder>& transcoder) {
     auto* memory = XMLPlatformUtils::fgMemoryManager;
     XmlChBuffer buffer(static_cast<XMLCh*>(memory->allocate((length + 1) * sizeof(XMLCh))));
     XMLCh* target = const_cast<XMLCh*>(buffer.get());
@@ -152,8 +141,8 @@ XmlChBuffer transcodeToXmlCh(const char* bytes, std::size_t length,
     std::vector<unsigned char> charSizes(length + 2);
     XMLSize_t eaten = 0;
     try {
-        const XMLSize_t produced = transcoder->transcodeFrom(
-            reinterpret_cast<const XMLByte*>(bytes), length, target, length, eaten, charSizes.data());
+        const XMLSize_t produced = transcoder->transcodeFrom(reinterpret_cast<const XMLByte*>(bytes), length,
+                                                             target, length, eaten, charSizes.data());
         target[produced] = 0;
     } catch (const xercesc::XMLException&) {
         target[0] = 0;
@@ -162,15 +151,12 @@ XmlChBuffer transcodeToXmlCh(const char* bytes, std::size_t length,
 }
 
 XmlChBuffer transcodeToXmlCh(const std::string& bytes,
-                             const std::shared_ptr<xercesc::XMLTranscoder>& transcoder)
-{
+                             const std::shared_ptr<xercesc::XMLTranscoder>& transcoder) {
     return transcodeToXmlCh(bytes.data(), bytes.size(), transcoder);
 }
 
-XmlChBuffer transcodeToXmlCh(const char* bytes,
-                             const std::shared_ptr<xercesc::XMLTranscoder>& transcoder)
-{
+XmlChBuffer transcodeToXmlCh(const char* bytes, const std::shared_ptr<xercesc::XMLTranscoder>& transcoder) {
     return transcodeToXmlCh(bytes, bytes == nullptr ? 0 : std::strlen(bytes), transcoder);
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

@@ -42,15 +42,13 @@ std::shared_ptr<xercesc::XMLTranscoder> makeTranscoder(TranscoderEncoding kind);
 std::string transcodeToString(const XMLCh* text, std::size_t length,
                               const std::shared_ptr<xercesc::XMLTranscoder>& transcoder,
                               TranscodeErrorMode mode);
-std::string transcodeToString(const XMLCh* text,
-                              const std::shared_ptr<xercesc::XMLTranscoder>& transcoder,
+std::string transcodeToString(const XMLCh* text, const std::shared_ptr<xercesc::XMLTranscoder>& transcoder,
                               TranscodeErrorMode mode);
 
 XmlChBuffer transcodeToXmlCh(const char* bytes, std::size_t length,
                              const std::shared_ptr<xercesc::XMLTranscoder>& transcoder);
 XmlChBuffer transcodeToXmlCh(const std::string& bytes,
                              const std::shared_ptr<xercesc::XMLTranscoder>& transcoder);
-XmlChBuffer transcodeToXmlCh(const char* bytes,
-                             const std::shared_ptr<xercesc::XMLTranscoder>& transcoder);
+XmlChBuffer transcodeToXmlCh(const char* bytes, const std::shared_ptr<xercesc::XMLTranscoder>& transcoder);
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml

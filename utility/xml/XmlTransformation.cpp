@@ -6,15 +6,15 @@
 
 namespace xarc::util::xml {
 
-XmlResultSet& transformXmlValues(XmlResultSet& out, const char* data, std::size_t length, const XmlQuery& root,
-                                 TransformationTable* table, std::string* output, const std::string& stopPath,
-                                 XmlReaderContext* context, const std::string& encoding)
-{
+XmlResultSet& transformXmlValues(XmlResultSet& out, const char* data, std::size_t length,
+                                 const XmlQuery& root, TransformationTable* table, std::string* output,
+                                 const std::string& stopPath, XmlReaderContext* context,
+                                 const std::string& encoding) {
     return parseXmlByXPaths(out, data, length, root, table, output, stopPath, context, encoding);
 }
 
-std::string transformXml(const char* data, std::size_t length, const std::string& xpath, const std::string& text)
-{
+std::string transformXml(const char* data, std::size_t length, const std::string& xpath,
+                         const std::string& text) {
     TransformationTable table;
     table.addText(xpath, text);
     std::string output;
@@ -28,9 +28,8 @@ std::string transformXml(const char* data, std::size_t length, const std::string
     return output;
 }
 
-std::string transformXml(const std::string& document, const std::string& xpath, const std::string& text)
-{
+std::string transformXml(const std::string& document, const std::string& xpath, const std::string& text) {
     return transformXml(document.data(), document.size(), xpath, text);
 }
 
-} // namespace xarc::util::xml
+}  // namespace xarc::util::xml
