@@ -1,7 +1,6 @@
 #pragma once
 
-// The 23 functions the host finds in the plugin by name, and the signatures
-// under which a host calls them.
+// The 23 functions the host finds in the plugin by name.
 
 #include <list>
 
@@ -9,17 +8,7 @@
 #include "host/IHostServices.h"
 #include "host/IPluginRegistrar.h"
 #include "retrieval/exports/PluginExport.h"
-
-namespace xarc::datenabholung {
-
-using GetTypesFunc = void (*)(std::list<int>&);
-using InitializeFunc = bool (*)(plugin2::iface::IPluginRegistrar*);
-using DataProcessingFactory = plugin2::iface::ISarvekDataProcessingService* (*)(plugin2::iface::IHostObject*);
-using ProcessingInfoFactory = plugin2::iface::IProcessingInfoService* (*)(plugin2::iface::IHostObject*);
-using SchemaResolverFactory = plugin2::iface::ISchemaResolverService* (*)(plugin2::iface::IHostObject*);
-using SelectListFactory = plugin2::iface::ISelectListService* (*)(plugin2::iface::IHostObject*);
-
-}  // namespace xarc::datenabholung
+#include "retrieval/exports/PluginSignatures.h"
 
 // Appends the plugin type 2.
 XARC_PLUGIN_EXPORT void xarc_plugin_get_types(std::list<int>& types);

@@ -1,0 +1,195 @@
+#include "cli/CheckRun.h"
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <list>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "cli/PluginLibrary.h"
+#include "cli/RegisteredServices.h"
+#include "cli/RequestDatenart.h"
+#include "cli/SchemaValidation.h"
+#include "host/IPluginRegistrar.h"
+#include "retrieval/exports/PluginSignatures.h"
+#include "utility/xml/XercesGuard.h"
+#include "xarcapi/StandInObjects.h"
+#include "xarcapi/XarcApiControl.h"
+
+namespace xarc::check {
+
+namespace {
+
+using namespace plugin2::iface;
+
+constexpr int PLUGIN_TYPE = 2;
+constexpr int CHECK_ERRORS_RECORDED = 610001002;
+constexpr int CONTINUABLE_WEAK = 610001003;
+
+// A failure of the host's own side: bad files, a plugin that cannot serve.
+class HostError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string readFile(const std::string& path, const char* what) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw HostError(std::string(what) + " kann nicht gelesen werden: " + path);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class Service, class Factory>
+std::unique_ptr<Service> createService(const PluginLibrary& plugin, const std::string& exportName) {
+    return std::unique_ptr<Service>(plugin.function<Factory>(exportName)(new xarcapi::HostObjekt()));
+}
+
+void printRegistration(const xarcapi::PluginRegistrar& registrar, std::ostream& out) {
+    for (const auto& version : registrar.versionInfos()) {
+        out << "Produktversion: " << version.productVersion << "\n"
+            << "Dateiversion: " << version.fileVersion << "\n"
+            << "Schnittstellenversion: " << version.interfaceVersion << "\n";
+    }
+    for (const auto& service : registrar.services()) {
+        out << service.kind << " " << service.exportName << " " << service.datenarten << "\n";
+    }
+}
+
+std::string property(IProcessingInfoService& info, const std::string& key) {
+    std::string value;
+    return info.getProperty(key, value) ? value : std::string();
+}
+
+void setUpControlData(xarcapi::ControlData& control, const CheckOptions& options, const std::string& datenart) {
+    control.datenart = datenart;
+    control.fingerprintVerboten = options.fingerprintVerboten;
+    control.druckAngefordert = options.printPattern.has_value();
+    control.pdfDateiname = options.printPattern.value_or(std::string());
+    control.idNrPruefFlag = options.idNrFlag;
+    control.fehlerAusgabe = options.fehlerAusgabe;
+    control.hinweisAusgabe = options.hinweisAusgabe;
+}
+
+// Everything from loading the plugin to the last code. Declaration order
+// is tear-down order in reverse: the request goes first (its block list
+// holds plugin objects), then the services, then the plugin itself.
+void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream& out, std::ostream& err) {
+    const std::string xml = options.listOnly ? std::string() : readFile(options.request, "Anfrage");
+    outcome.resultXml = options.resultFile.empty() ? std::string() : readFile(options.resultFile, "Ergebnisdokument");
+
+    PluginLibrary plugin(options.plugin.empty() ? PluginLibrary::defaultPath() : options.plugin);
+    std::list<int> types;
+    plugin.function<datenabholung::GetTypesFunc>("xarc_plugin_get_types")(types);
+    if (std::find(types.begin(), types.end(), PLUGIN_TYPE) == types.end()) {
+        throw HostError("Das Plugin bietet den Plugin-Typ 2 nicht an");
+    }
+    xarcapi::PluginRegistrar registrar;
+    plugin.function<datenabholung::InitializeFunc>("xarc_plugin2_initialize")(&registrar);
+    if (options.listOnly) {
+        printRegistration(registrar, out);
+        return;
+    }
+
+    std::string datenart = options.datenart;
+    if (datenart.empty()) {
+        try {
+            datenart = readRequestDatenart(xml);
+        } catch (const std::exception& e) {
+            throw HostError(std::string("Die Datenart der Anfrage kann nicht gelesen werden: ") + e.what());
+        }
+    }
+    const auto& services = registrar.services();
+    const std::string infoExport = findService(services, ProcessingInformation, datenart);
+    const std::string processingExport = findService(services, DataProcessing, datenart);
+    const std::string resolverExport = findService(services, SchemaResolver, datenart);
+    if (infoExport.empty() || processingExport.empty()) {
+        throw HostError("Keine Verarbeitung fuer die Datenart registriert: " + datenart);
+    }
+
+    auto info = createService<IProcessingInfoService, datenabholung::ProcessingInfoFactory>(plugin, infoExport);
+    auto service =
+        createService<ISarvekDataProcessingService, datenabholung::DataProcessingFactory>(plugin, processingExport);
+    std::unique_ptr<ISchemaResolverService> resolver;
+    if (!resolverExport.empty()) {
+        resolver = createService<ISchemaResolverService, datenabholung::SchemaResolverFactory>(plugin, resolverExport);
+    }
+
+    if (options.validate && property(*info, "validateXmlFull") == "true") {
+        if (resolver == nullptr) {
+            throw HostError("Kein Schema fuer die Datenart registriert: " + datenart);
+        }
+        if (auto fehler = validateRequest(xml, *resolver)) {
+            out << "validateXml: Zeile " << fehler->zeile << ", Spalte " << fehler->spalte << ": "
+                << fehler->meldung << "\n";
+            outcome.exitStatus = ExitStatus::OtherCode;
+            return;
+        }
+    }
+
+    xarcapi::IdNrChecker idNrChecker;
+    xarcapi::Fehlertexte fehlertexte;
+    auto vorgang = std::make_unique<xarcapi::Vorgang>(xml);
+    setUpControlData(vorgang->controlData(), options, property(*info, "datenArt"));
+
+    try {
+        outcome.readCode = service->readData(vorgang.get());
+        out << "readData: " << *outcome.readCode << "\n";
+        if (*outcome.readCode != 0) {
+            outcome.exitStatus = exitStatusFor(*outcome.readCode);
+            return;
+        }
+        const std::string before = outcome.resultXml;
+        std::string text;
+        outcome.processCode = service->processData(vorgang.get(), &idNrChecker, &fehlertexte, outcome.resultXml, text);
+        outcome.resultRewritten = outcome.resultXml != before;
+    } catch (const std::exception& e) {
+        err << "Ausnahme aus dem Plugin: " << e.what() << "\n";
+        outcome.exitStatus = ExitStatus::PluginException;
+        return;
+    }
+    out << "processData: " << *outcome.processCode << "\n";
+    out << outcome.resultXml;
+    if (!outcome.resultXml.empty() && outcome.resultXml.back() != '\n') {
+        out << "\n";
+    }
+    outcome.exitStatus = exitStatusFor(*outcome.processCode);
+}
+
+}  // namespace
+
+int exitStatusFor(int code) {
+    if (code == 0) {
+        return ExitStatus::Ok;
+    }
+    if (code == CHECK_ERRORS_RECORDED || code == CONTINUABLE_WEAK) {
+        return ExitStatus::CheckErrors;
+    }
+    return ExitStatus::OtherCode;
+}
+
+CheckOutcome runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) {
+    // Outlives the plugin: Xerces is terminated after dlclose.
+    const util::xml::XercesGuard xerces;
+    xarcapi::resetAll();
+    xarcapi::setLogEcho(options.log);
+    xarcapi::setCertificateAnswer(options.certificateCode);
+
+    CheckOutcome outcome;
+    try {
+        runLoaded(options, outcome, out, err);
+    } catch (const HostError& e) {
+        err << "xarc-check: " << e.what() << "\n";
+        outcome.exitStatus = ExitStatus::UsageOrFile;
+    } catch (const PluginError& e) {
+        err << "xarc-check: " << e.what() << "\n";
+        outcome.exitStatus = ExitStatus::UsageOrFile;
+    }
+    return outcome;
+}
+
+}  // namespace xarc::check

@@ -1,0 +1,169 @@
+#include "cli/SchemaValidation.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/EntityResolver.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/validators/common/Grammar.hpp>
+#include <zlib.h>
+
+#include <map>
+#include <memory>
+
+#include "cli/HostSchemas.h"
+#include "cli/XercesText.h"
+
+namespace xarc::check {
+
+namespace {
+
+using namespace xercesc;
+
+constexpr XMLSize_t ENTITY_EXPANSION_LIMIT = 10000;
+
+std::string inflate(const void* data, std::size_t compressed, std::size_t expected) {
+    std::string out(expected, '\0');
+    uLongf length = static_cast<uLongf>(expected);
+    const int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &length, static_cast<const Bytef*>(data),
+                              static_cast<uLong>(compressed));
+    if (rc != Z_OK || length != expected) {
+        return std::string();
+    }
+    return out;
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Answers every schema location from the plugin's resolver or the host's
+// own header schemas; anything else stays unresolved.
+class MemorySchemas : public EntityResolver {
+public:
+    explicit MemorySchemas(plugin2::iface::ISchemaResolverService& resolver) : resolver_(resolver) {
+        for (std::size_t i = 0; HOST_SCHEMAS.data[i] != nullptr; ++i) {
+            host_[HOST_SCHEMAS.names[i]] = {HOST_SCHEMAS.data[i], HOST_SCHEMAS.compressedSizes[i],
+                                            HOST_SCHEMAS.uncompressedSizes[i]};
+        }
+    }
+
+    const std::string* schema(const std::string& name) {
+        auto cached = texts_.find(name);
+        if (cached != texts_.end()) {
+            return &cached->second;
+        }
+        const void* data = nullptr;
+        std::size_t uncompressed = 0;
+        std::size_t compressed = 0;
+        std::string text;
+        if (resolver_.resolveSchema(name, &data, &uncompressed, &compressed)) {
+            text = inflate(data, compressed, uncompressed);
+        } else if (auto it = host_.find(name); it != host_.end()) {
+            text = inflate(it->second.data, it->second.compressed, it->second.uncompressed);
+        }
+        if (text.empty()) {
+            return nullptr;
+        }
+        return &texts_.emplace(name, std::move(text)).first->second;
+    }
+
+    InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override {
+        const std::string name = baseName(utf8(systemId));
+        const std::string* text = schema(name);
+        if (text == nullptr) {
+            unresolved = unresolved.empty() ? name : unresolved;
+            static const XMLByte nothing[] = "";
+            return new MemBufInputSource(nothing, 0, systemId);
+        }
+        return new MemBufInputSource(reinterpret_cast<const XMLByte*>(text->data()), text->size(), name.c_str());
+    }
+
+    std::string unresolved;
+
+private:
+    struct Stream {
+        const void* data;
+        std::size_t compressed;
+        std::size_t uncompressed;
+    };
+    plugin2::iface::ISchemaResolverService& resolver_;
+    std::map<std::string, Stream> host_;
+    std::map<std::string, std::string> texts_;
+};
+
+class FirstError : public DefaultHandler {
+public:
+    void warning(const SAXParseException&) override {}
+    void error(const SAXParseException& e) override { record(e); }
+    void fatalError(const SAXParseException& e) override { record(e); }
+
+    std::optional<SchemaFehler> first;
+
+private:
+    void record(const SAXParseException& e) {
+        if (!first) {
+            first = SchemaFehler{utf8(e.getSystemId()), static_cast<unsigned long>(e.getLineNumber()),
+                                 static_cast<unsigned long>(e.getColumnNumber()), utf8(e.getMessage())};
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<SchemaFehler> validateRequest(const std::string& xml,
+                                            plugin2::iface::ISchemaResolverService& resolver) {
+    std::string entry;
+    resolver.getEntrySchemaName(entry);
+    MemorySchemas schemas(resolver);
+    const std::string* envelope = schemas.schema(entry);
+    if (envelope == nullptr) {
+        return SchemaFehler{entry, 0, 0, "Schema kann nicht gelesen werden"};
+    }
+
+    FirstError errors;
+    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, true);
+    reader->setFeature(XMLUni::fgXercesDynamic, false);
+    reader->setFeature(XMLUni::fgXercesSchema, true);
+    reader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
+    reader->setFeature(XMLUni::fgXercesIdentityConstraintChecking, true);
+    reader->setFeature(XMLUni::fgXercesHandleMultipleImports, true);
+    reader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
+    // Only the grammar loaded here counts; locations in the request are ignored.
+    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    reader->setEntityResolver(&schemas);
+    reader->setErrorHandler(&errors);
+    // The request is untrusted: bound entity expansion.
+    SecurityManager security;
+    security.setEntityExpansionLimit(ENTITY_EXPANSION_LIMIT);
+    reader->setProperty(XMLUni::fgXercesSecurityManager, &security);
+
+    try {
+        MemBufInputSource schemaSource(reinterpret_cast<const XMLByte*>(envelope->data()), envelope->size(),
+                                       entry.c_str());
+        if (reader->loadGrammar(schemaSource, Grammar::SchemaGrammarType, true) == nullptr && !errors.first) {
+            return SchemaFehler{entry, 0, 0, "Schema kann nicht gelesen werden"};
+        }
+        if (!schemas.unresolved.empty()) {
+            return SchemaFehler{schemas.unresolved, 0, 0, "Schema nicht gefunden"};
+        }
+        if (errors.first) {
+            return errors.first;
+        }
+        MemBufInputSource documentSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "request");
+        reader->parse(documentSource);
+    } catch (const XMLException& e) {
+        return SchemaFehler{"request", static_cast<unsigned long>(e.getSrcLine()), 0, utf8(e.getMessage())};
+    }
+    return errors.first;
+}
+
+}  // namespace xarc::check
