@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/rules/FehlerText.h"
+
 namespace sarvekrules_42_0 {
 namespace {
 
@@ -26,14 +28,9 @@ TEST(DarstellungsInformationTest, DerLetzteWertGewinntUndLeerBleibtLeer) {
 TEST(DarstellungsInformationTest, LeererSchluesselWirftUndAendertNichts) {
     DarstellungsInformation info;
     info.putLeer("DatumTrenner", ".");
-    try {
-        info.putLeer("", "x");
-        FAIL() << "kein Fehler";
-    } catch (const std::runtime_error& fehler) {
-        EXPECT_STREQ(fehler.what(),
-                     "Ungueltiger (leerer) Schluessel fuer Darstellungsinformation (Schluessel = '', "
-                     "Wert = 'x')");
-    }
+    EXPECT_EQ(fehlerText([&] { info.putLeer("", "x"); }),
+              "Ungueltiger (leerer) Schluessel fuer Darstellungsinformation (Schluessel = '', "
+              "Wert = 'x')");
     EXPECT_EQ(info.get(""), "null");
     EXPECT_EQ(info.get("DatumTrenner"), ".");
 }

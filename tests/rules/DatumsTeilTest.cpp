@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/rules/FehlerText.h"
+
 namespace sarvekrules_42_0 {
 namespace {
 
@@ -35,12 +37,8 @@ TEST(DatumsTeilTest, FromBuchstabeKenntNurJMT) {
     EXPECT_EQ(&DatumsTeil::fromBuchstabe('M'), &DatumsTeil::monat());
     EXPECT_EQ(&DatumsTeil::fromBuchstabe('T'), &DatumsTeil::tag());
     for (char falsch : {'d', 'y', 'H', 'j'}) {
-        try {
-            DatumsTeil::fromBuchstabe(falsch);
-            FAIL() << falsch;
-        } catch (const std::runtime_error& fehler) {
-            EXPECT_EQ(std::string(fehler.what()), std::string("Unerlaubte Eingabe ") + falsch);
-        }
+        EXPECT_EQ(fehlerText([&] { DatumsTeil::fromBuchstabe(falsch); }),
+                  std::string("Unerlaubte Eingabe ") + falsch);
     }
 }
 

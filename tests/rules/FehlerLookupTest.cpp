@@ -1,24 +1,15 @@
 #include "rules/values/DefaultFehlerLookup.h"
 #include "rules/values/PamoFehlerLookup.h"
 
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/rules/FehlerText.h"
 #include "tests/rules/TabellenDatei.h"
 
 namespace sarvekrules_42_0 {
 namespace {
-
-std::string fehlerText(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::runtime_error& fehler) {
-        return fehler.what();
-    }
-    return "kein Fehler";
-}
 
 TEST(FehlerLookupTest, FormaleTexteStimmenMitDerReferenztabelleUeberein) {
     const auto zeilen = leseTabelle("formale_fehlertexte.tsv");

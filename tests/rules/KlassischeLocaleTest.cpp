@@ -8,6 +8,7 @@
 #include "rules/values/DefaultFehlerLookup.h"
 #include "rules/values/RationalNumber.h"
 #include "rules/values/TextHelper.h"
+#include "tests/rules/FehlerText.h"
 
 namespace sarvekrules_42_0 {
 namespace {
@@ -35,12 +36,8 @@ TEST_F(KlassischeLocaleTest, ZahlTexteBleibenUngruppiert) {
     EXPECT_EQ(RationalNumber(1234567).toString(2, 0), "1234567,00");
     EXPECT_EQ(RationalNumber(1234567, 1000).toBruchString(), "1234567/1000");
     EXPECT_EQ(toLowerCopy("ABC"), "abc");
-    try {
-        getDefaultFehlerLookup().getFormalenFehlertext(1000);
-        FAIL() << "kein Fehler";
-    } catch (const std::runtime_error& fehler) {
-        EXPECT_STREQ(fehler.what(), "Unbekannte fehlerId '1000'\n");
-    }
+    EXPECT_EQ(fehlerText([] { getDefaultFehlerLookup().getFormalenFehlertext(1000); }),
+              "Unbekannte fehlerId '1000'\n");
 }
 
 } // namespace

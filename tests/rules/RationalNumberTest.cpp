@@ -1,11 +1,11 @@
 #include "rules/values/RationalNumber.h"
 
 #include <climits>
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/rules/FehlerText.h"
 #include "tests/rules/TabellenDatei.h"
 
 namespace sarvekrules_42_0 {
@@ -162,22 +162,15 @@ TEST(RationalNumberTest, RundungsBeispiele) {
 
 TEST(RationalNumberTest, FalscheStellenzahlIstMissbrauch) {
     const RationalNumber w(1, 3);
-    const auto text = [](const std::function<void()>& aufruf) {
-        try {
-            aufruf();
-        } catch (const std::runtime_error& fehler) {
-            return std::string(fehler.what());
-        }
-        return std::string("kein Fehler");
-    };
-    EXPECT_EQ(text([&] { w.runde(-1, 0); }),
+    const std::string toStringNegativ =
+        "Fehlerhafter Aufruf: die Methode RationalNumber::toString darf nicht mit einem "
+        "negativen Wert fuer 'kommastellen' aufgerufen werden.";
+    EXPECT_EQ(fehlerText([&] { w.runde(-1, 0); }),
               "Fehlerhafter Aufruf: die Methode RationalNumber::runde darf nicht mit einem negativen "
               "Wert fuer 'kommastellen' aufgerufen werden.");
-    EXPECT_EQ(text([&] { w.toString(-1, 0); }),
-              "Fehlerhafter Aufruf: die Methode RationalNumber::toString darf nicht mit einem "
-              "negativen Wert fuer 'kommastellen' aufgerufen werden.");
+    EXPECT_EQ(fehlerText([&] { w.toString(-1, 0); }), toStringNegativ);
     // Checked before validity.
-    EXPECT_THROW(ungueltig().toString(-1, 0), std::runtime_error);
+    EXPECT_EQ(fehlerText([&] { ungueltig().toString(-1, 0); }), toStringNegativ);
     EXPECT_THROW(w.runde(19, 0), std::runtime_error);
     EXPECT_THROW(w.toString(19, 0), std::runtime_error);
     EXPECT_NO_THROW(w.toString(18, 0));

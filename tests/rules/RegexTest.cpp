@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/rules/FehlerText.h"
 #include "tests/rules/MockLogger.h"
 
 namespace sarvekrules_42_0 {
@@ -41,12 +42,7 @@ TEST(RegexTest, MusterMussDenGanzenTextAbdecken) {
 }
 
 TEST(RegexTest, UngueltigesMusterWirftMitDemMusterImText) {
-    try {
-        Regex kaputt("(", 0);
-        FAIL() << "kein Fehler";
-    } catch (const std::runtime_error& fehler) {
-        EXPECT_STREQ(fehler.what(), "Pattern ( nicht valide");
-    }
+    EXPECT_EQ(fehlerText([] { Regex kaputt("(", 0); }), "Pattern ( nicht valide");
 }
 
 TEST(RegexTest, GruppenDesLetztenTreffers) {
