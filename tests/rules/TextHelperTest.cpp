@@ -56,7 +56,7 @@ TEST(TextHelperTest, NurLeerraumEntferntJedeArtNurAnDenEnden) {
     EXPECT_FALSE(isNurLeerraum(" x "));
 }
 
-TEST(TextHelperTest, StrToIntLiestDieFuehrendeZahlUndKlemmtAufDreissigBit) {
+TEST(TextHelperTest, StrToIntLiestDieFuehrendeZahlUndKlemmtAufZweiunddreissigBit) {
     const std::pair<const char*, int32_t> faelle[] = {
         {"12abc", 12},       {"abc", 0},          {"  -42", -42},         {"+7", 7},
         {"", 0},             {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
