@@ -1,0 +1,57 @@
+#include "rules/values/FormatDefinitionJa.h"
+
+#include "rules/values/DarstellungsKonverter.h"
+#include "rules/values/FormaleFehlerKeys.h"
+#include "rules/values/FormatCheckContext.h"
+#include "rules/values/FormatFehler.h"
+#include "rules/values/FormatSatzText.h"
+#include "rules/values/JaNeinText.h"
+#include "rules/values/TextHelper.h"
+
+namespace sarvekrules_42_0 {
+
+namespace {
+
+const int FEHLER_JA = 50;
+
+}  // namespace
+
+FormatDefinitionJa::FormatDefinitionJa(const JaFormatSatz& satz) : wahr_(satzText(satz.wahr)) {
+    const int laenge = static_cast<int>(wahr_.size());
+    eigenschaften_["Feldtyp"] = std::string("Ja");
+    eigenschaften_["WertWahr"] = wahr_;
+    eigenschaften_["MinLaenge"] = laenge;
+    eigenschaften_["MaxLaenge"] = laenge;
+}
+
+int FormatDefinitionJa::checkValue(const FormatCheckContext& kontext, const IMetaDataValidierung*) const {
+    const std::string& wahr = anzeigeText(kontext.getDarstellungsKonverter().getWertWahr(), wahr_);
+    if (kontext.getWert() == wahr) {
+        return 0;
+    }
+    const std::string vorlage = getFormalFehlertext(FEHLER_JA, kontext.isPamo());
+    return reportFormatError(FormaleFehlerKeys::feldJaFalsch, replaceAll(vorlage, "<trueValue>", wahr),
+                             kontext);
+}
+
+const boost::any& FormatDefinitionJa::getProperty(const std::string& key) const {
+    const auto it = eigenschaften_.find(key);
+    return it != eigenschaften_.end() ? it->second : unbekannt();
+}
+
+std::string FormatDefinitionJa::convertValue(const std::string& value, const DarstellungsKonverter& konverter,
+                                             bool toDisplay, const IDefdatenSteuernummer*) const {
+    if (value.empty()) {
+        return std::string();
+    }
+    if (konverter.getWertWahr() == "null") {
+        return value;
+    }
+    return toDisplay ? konverter.getWertWahr() : wahr_;
+}
+
+int FormatDefinitionJa::compareValues(const std::string&, const std::string&) const {
+    return 0;
+}
+
+}  // namespace sarvekrules_42_0

@@ -1,0 +1,25 @@
+#include "rules/values/FormatMuster.h"
+
+#include <stdexcept>
+
+#include "rules/values/RegexMatch.h"
+
+namespace sarvekrules_42_0 {
+
+FormatMuster::FormatMuster(const std::string& muster) : muster_(muster) {
+    try {
+        regex_.emplace(muster_, 0);
+    } catch (const std::runtime_error& e) {
+        fehler_ = e.what();
+    }
+}
+
+bool FormatMuster::passt(const std::string& wert, ILogger* logger) const {
+    if (!regex_) {
+        throw std::runtime_error(fehler_);
+    }
+    RegexMatch treffer(*regex_, wert, logger);
+    return treffer.matchesWhole();
+}
+
+}  // namespace sarvekrules_42_0
