@@ -52,6 +52,8 @@ TEST(Utf8TextTest, TeilTextNachZeichen) {
     EXPECT_EQ(utf8Substring(text, 0, 2), "a\xC3\xA4");
     EXPECT_EQ(utf8Substring(text, 5, 1), "");
     EXPECT_EQ(utf8Substring(text, 1, 0), "");
+    // A count of 0 takes nothing, also from the first character.
+    EXPECT_EQ(utf8Substring("\xC3\xA4" "b", 0, 0), "");
     EXPECT_EQ(utf8Substring("", 0, 3), "");
     EXPECT_EQ(utf8Substring("abcdef", 2, 3), "cde");
     EXPECT_EQ(utf8Substring("\xE2\x82\xAC\xE2\x82\xAC", MAX, MAX), "");
