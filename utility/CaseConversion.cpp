@@ -42,17 +42,14 @@ std::string convertChars(const std::string& text, Convert convert) {
 }  // namespace
 
 std::string toLower(const std::string& text) {
-    bool lastWasSmallJ = false;
-    return convertChars(text, [&](uint16_t value, std::string& out) {
-        if (value == kCombiningCaron && lastWasSmallJ) {
+    return convertChars(text, [](uint16_t value, std::string& out) {
+        // Only a written "j" puts this byte at the end: a copied malformed byte is 0x80 or more.
+        if (value == kCombiningCaron && !out.empty() && out.back() == 'j') {
             out.pop_back();
             encodeUtf8Char(out, kSmallJWithCaron);
-            lastWasSmallJ = false;
             return;
         }
-        const uint16_t lower = partnerIf(value, kMinorUpperCase);
-        encodeUtf8Char(out, lower);
-        lastWasSmallJ = lower == 'j';
+        encodeUtf8Char(out, partnerIf(value, kMinorUpperCase));
     });
 }
 

@@ -52,6 +52,9 @@ TEST(CaseConversionTest, MalformedBytesPassThrough) {
               "A\xFF"
               "B");
     EXPECT_EQ(toLower("A\x80"), "a\x80");
+    // A caron behind a malformed byte has no "j" to join: the byte stays.
+    EXPECT_EQ(toLower("J\x80" + kCaron), "j\x80" + kCaron);
+    EXPECT_EQ(toLower("J\xC3" + kCaron), "j\xC3" + kCaron);
 }
 
 TEST(CaseConversionTest, CompareIgnoreCase) {
