@@ -30,6 +30,15 @@ int64_t teile(int64_t x, uint64_t g) {
     return static_cast<int64_t>(int128_t(x) / int128_t(g));
 }
 
+// Both divided by their gcd when it exceeds 1.
+void kuerzePaar(int64_t& x, int64_t& y) {
+    const uint64_t g = RationalNumber::ggT(x, y);
+    if (g > 1) {
+        x = teile(x, g);
+        y = teile(y, g);
+    }
+}
+
 int128_t ggT128(int128_t a, int128_t b) {
     if (a < 0) {
         a = -a;
@@ -397,11 +406,7 @@ void RationalNumber::kuerzen(bool erzwingen) {
         return;
     }
     if (Nenner != 1) {
-        const uint64_t g = ggT(Zaehler, Nenner);
-        if (g > 1) {
-            Zaehler = teile(Zaehler, g);
-            Nenner = teile(Nenner, g);
-        }
+        kuerzePaar(Zaehler, Nenner);
     }
     Gekuerzt = true;
 }
@@ -429,18 +434,10 @@ uint64_t RationalNumber::ggT(int64_t a, int64_t b) {
 
 void RationalNumber::kreuzKuerzen(int64_t& a, int64_t& b, int64_t& c, int64_t& d) {
     if (d != 1) {
-        const uint64_t g = ggT(a, d);
-        if (g > 1) {
-            a = teile(a, g);
-            d = teile(d, g);
-        }
+        kuerzePaar(a, d);
     }
     if (b != 1) {
-        const uint64_t g = ggT(c, b);
-        if (g > 1) {
-            c = teile(c, g);
-            b = teile(b, g);
-        }
+        kuerzePaar(c, b);
     }
 }
 
