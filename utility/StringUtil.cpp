@@ -46,6 +46,42 @@ bool inSet(const std::vector<uint16_t>& set, uint16_t value) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
+// What a scan over a character set does with an undecodable byte.
+enum class Malformed { Skip, Match, Fail };
+
+struct SetScan {
+    bool inSet;           // look for characters in the set, or outside it
+    bool last;            // the last such character, or the first
+    Malformed malformed;  // an undecodable byte is passed over, taken, or ends the scan with npos
+    size_t forEmptySet;   // the answer when the set holds no character
+};
+
+// The find*Of family: start of the first or last character from start that is (not) in the
+// UTF-8 set; npos when none qualifies or the set is not valid UTF-8.
+size_t scanForSetChar(const std::string& text, const std::string& characterSet, size_t start,
+                      const SetScan& scan) {
+    std::vector<uint16_t> set;
+    if (!decodeSet(characterSet, set)) {
+        return npos;
+    }
+    if (set.empty()) {
+        return scan.forEmptySet;
+    }
+    size_t found = npos;
+    forEachChar(text, start, [&](size_t begin, uint16_t value, bool malformed) {
+        if (malformed && scan.malformed == Malformed::Fail) {
+            found = npos;
+            return false;
+        }
+        const bool matches = malformed ? scan.malformed == Malformed::Match : inSet(set, value) == scan.inSet;
+        if (matches) {
+            found = begin;
+        }
+        return !matches || scan.last;
+    });
+    return found;
+}
+
 // Start of the well-formed character that ends at end (its value in value); npos when the bytes
 // before end are no such character.
 size_t charEndingAt(const std::string& text, size_t end, uint16_t& value) {
@@ -130,78 +166,20 @@ size_t findInPrefix(const std::string& text, const std::string& sub, size_t n) {
 }
 
 size_t findFirstOf(const std::string& text, const std::string& characterSet, size_t startPosition) {
-    std::vector<uint16_t> set;
-    if (!decodeSet(characterSet, set) || set.empty()) {
-        return npos;
-    }
-    size_t found = npos;
-    forEachChar(text, startPosition, [&](size_t begin, uint16_t value, bool malformed) {
-        if (!malformed && inSet(set, value)) {
-            found = begin;
-            return false;
-        }
-        return true;
-    });
-    return found;
+    return scanForSetChar(text, characterSet, startPosition, SetScan{true, false, Malformed::Skip, npos});
 }
 
 size_t findFirstNotOf(const std::string& text, const std::string& characterSet, size_t startPosition) {
-    std::vector<uint16_t> set;
-    if (!decodeSet(characterSet, set)) {
-        return npos;
-    }
-    if (set.empty()) {
-        return 0;
-    }
-    size_t found = npos;
-    forEachChar(text, startPosition, [&](size_t begin, uint16_t value, bool malformed) {
-        if (malformed || !inSet(set, value)) {
-            found = begin;
-            return false;
-        }
-        return true;
-    });
-    return found;
+    return scanForSetChar(text, characterSet, startPosition, SetScan{false, false, Malformed::Match, 0});
 }
 
 size_t findLastOf(const std::string& text, const std::string& characterSet, size_t startPosition) {
-    std::vector<uint16_t> set;
-    if (!decodeSet(characterSet, set)) {
-        return npos;
-    }
-    if (set.empty()) {
-        return 0;
-    }
-    size_t found = npos;
-    forEachChar(text, startPosition, [&](size_t begin, uint16_t value, bool malformed) {
-        if (!malformed && inSet(set, value)) {
-            found = begin;
-        }
-        return true;
-    });
-    return found;
+    return scanForSetChar(text, characterSet, startPosition, SetScan{true, true, Malformed::Skip, 0});
 }
 
 size_t findLastNotOf(const std::string& text, const std::string& characterSet, size_t startPosition) {
-    std::vector<uint16_t> set;
-    if (!decodeSet(characterSet, set)) {
-        return npos;
-    }
-    if (set.empty()) {
-        return prevCharPos(npos, text);
-    }
-    size_t found = npos;
-    forEachChar(text, startPosition, [&](size_t begin, uint16_t value, bool malformed) {
-        if (malformed) {
-            found = npos;
-            return false;
-        }
-        if (!inSet(set, value)) {
-            found = begin;
-        }
-        return true;
-    });
-    return found;
+    return scanForSetChar(text, characterSet, startPosition,
+                          SetScan{false, true, Malformed::Fail, prevCharPos(npos, text)});
 }
 
 bool endsWithOccurrence(const std::string& text, const std::string& sub) {

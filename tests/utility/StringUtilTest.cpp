@@ -65,6 +65,12 @@ TEST(StringUtilTest, CharacterSetSearchesOnOddInput) {
               1u);
     EXPECT_EQ(findFirstOf("a\x80", "\xEF\xBF\xBF"), npos);
     EXPECT_EQ(findLastNotOf("a\x80", "a"), npos);
+    EXPECT_EQ(findLastOf("a\x80", "a"), 0u);
+    // Outside every set, an undecodable byte is the first character not in it.
+    EXPECT_EQ(findFirstNotOf("a\x80"
+                             "b",
+                             "ab"),
+              1u);
 }
 
 TEST(StringUtilTest, EndsWithOccurrenceCountsNonOverlapping) {
