@@ -1,0 +1,350 @@
+// Sample requests through xarc-check's road: the plugin loaded with dlopen,
+// registered, validated, read and checked over the stand-in host.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/CheckRun.h"
+#include "xarcapi/XarcApiControl.h"
+
+using namespace xarc::check;
+
+namespace {
+
+using Record = std::tuple<std::string, std::string, std::string>;
+
+std::string element(const std::string& xml, const std::string& name) {
+    const std::string open = "<" + name + ">";
+    const auto start = xml.find(open);
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    const auto from = start + open.size();
+    return xml.substr(from, xml.find("</" + name + ">", from) - from);
+}
+
+// (ticket, field, error id) of every error record, in document order.
+std::vector<Record> records(const std::string& resultXml) {
+    std::vector<Record> out;
+    const std::string open = "<FehlerRegelpruefung>";
+    for (auto pos = resultXml.find(open); pos != std::string::npos; pos = resultXml.find(open, pos + 1)) {
+        const std::string body = resultXml.substr(pos, resultXml.find("</FehlerRegelpruefung>", pos) - pos);
+        out.emplace_back(element(body, "Nutzdatenticket"), element(body, "Feldidentifikator"),
+                         element(body, "FachlicheFehlerId"));
+    }
+    return out;
+}
+
+std::string sample(const std::string& file) {
+    return std::string(XARC_TEST_DATA_DIR "/requests/") + file;
+}
+
+// A file of the test's own, removed with the object.
+class TempFile {
+public:
+    explicit TempFile(const std::string& text) {
+        char name[] = "/tmp/xarc-check-test-XXXXXX";
+        const int fd = mkstemp(name);
+        path_ = name;
+        if (fd >= 0) {
+            close(fd);
+        }
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class CheckRunFixture : public ::testing::Test {
+protected:
+    CheckOutcome run(CheckOptions options) {
+        options.plugin = XARC_PLUGIN_FILE;
+        out_.str("");
+        err_.str("");
+        return runCheck(options, out_, err_);
+    }
+
+    static CheckOptions request(const std::string& file) {
+        CheckOptions options;
+        options.request = sample(file);
+        return options;
+    }
+
+    std::vector<std::string> logTexts(int level) const {
+        std::vector<std::string> texts;
+        for (const auto& line : xarcapi::logLines()) {
+            if (line.level == level) {
+                texts.push_back(line.text);
+            }
+        }
+        return texts;
+    }
+
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+struct Row {
+    const char* name;
+    const char* file;
+    // Switches on top of the defaults.
+    bool validate = true;
+    bool fingerprintVerboten = false;
+    int certificateCode = 0;
+    const char* datenart = "";
+    // Expected.
+    int processCode = 0;
+    bool rewritten = true;
+    std::vector<Record> records = {};
+};
+
+const std::string VON = "/Anfrage/Von";
+const std::string BIS = "/Anfrage/Bis";
+const std::string FP = "/Datenabholung/Fingerprint";
+
+Row row(const char* name, const char* file, int code, std::vector<Record> recs = {}) {
+    Row r;
+    r.name = name;
+    r.file = file;
+    r.processCode = code;
+    r.rewritten = code == 0 || code == 610001002;
+    r.records = std::move(recs);
+    return r;
+}
+
+Row noValidate(Row r) {
+    r.validate = false;
+    return r;
+}
+
+Row forbidden(Row r) {
+    r.fingerprintVerboten = true;
+    return r;
+}
+
+Row certificate(Row r, int code) {
+    r.certificateCode = code;
+    return r;
+}
+
+Row datenart(Row r, const char* text) {
+    r.datenart = text;
+    return r;
+}
+
+class EndToEnd : public CheckRunFixture, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(EndToEnd, CodesRecordsAndResultDocument) {
+    const Row& r = GetParam();
+    CheckOptions options = request(r.file);
+    options.validate = r.validate;
+    options.fingerprintVerboten = r.fingerprintVerboten;
+    options.certificateCode = r.certificateCode;
+    options.datenart = r.datenart;
+
+    const CheckOutcome outcome = run(options);
+    ASSERT_EQ(outcome.readCode, std::optional<int>(0)) << err_.str();
+    EXPECT_EQ(outcome.processCode, std::optional<int>(r.processCode)) << out_.str();
+    EXPECT_EQ(outcome.resultRewritten, r.rewritten);
+    if (r.rewritten) {
+        EXPECT_EQ(records(outcome.resultXml), r.records);
+        EXPECT_EQ(outcome.resultXml.find("<Erfolg/>") != std::string::npos, r.records.empty());
+    } else {
+        EXPECT_EQ(outcome.resultXml, "");
+    }
+    EXPECT_EQ(outcome.exitStatus, exitStatusFor(r.processCode));
+    std::ostringstream expected;
+    expected << "readData: 0\nprocessData: " << r.processCode << "\n" << outcome.resultXml;
+    EXPECT_EQ(out_.str().rfind(expected.str(), 0), 0u) << out_.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, EndToEnd,
+    ::testing::Values(
+        // Every section, versions 12 and 16, passing.
+        row("Anfrage12", "anfrage_12.xml", 0), row("Abholung12", "abholung_12.xml", 0),
+        row("Empfangsbestaetigung12", "empfangsbestaetigung_12.xml", 0),
+        row("Statusabfrage12", "statusabfrage_12.xml", 0), row("Sammel12", "sammel_12.xml", 0),
+        row("Pamo12", "pamo_12.xml", 0), row("Iso885915", "iso8859_15_12.xml", 0),
+        row("Bloecke100", "bloecke_100_12.xml", 0),
+        forbidden(row("Statusabfrage16", "statusabfrage_16.xml", 0)),
+        forbidden(row("Statusabfrage16Bekanntgabe", "statusabfrage_16_bekanntgabe.xml", 0)),
+        // Version 16 has no Fingerprint in its mapping.
+        row("Statusabfrage16Fingerprint", "statusabfrage_16.xml", 610001002, {{"1", FP, "10484"}}),
+        // The version-16 mapping sees no other section.
+        row("Anfrage16", "anfrage_16.xml", 610001044), row("Abholung16", "abholung_16.xml", 610001044),
+        forbidden(row("Empfangsbestaetigung16", "empfangsbestaetigung_16.xml", 610001044)),
+        // A Kort identifier runs with its Datenart name.
+        datenart(row("KortIdentifier", "anfrage_12.xml", 0), "Qw7rTz3k"),
+        // Dates.
+        row("VonNachBis", "datum_bis_vor_von_12.xml", 610001002, {{"1", VON, "10483"}, {"1", BIS, "10483"}}),
+        row("VonZukunft", "datum_von_zukunft_12.xml", 610001002, {{"1", VON, "10481"}}),
+        row("VonZukunftNachBis", "datum_von_zukunft_nach_bis_12.xml", 610001002,
+            {{"1", VON, "10481"}, {"1", VON, "10483"}, {"1", BIS, "10483"}}),
+        row("BisZukunft", "datum_bis_zukunft_12.xml", 610001002, {{"1", BIS, "10482"}}),
+        row("DatumUngueltig", "datum_ungueltig_12.xml", 610001002, {{"1", VON, "10481"}, {"1", BIS, "10482"}}),
+        noValidate(row("DatumFormat", "datum_format_12.xml", 610001002, {{"1", VON, "10481"}})),
+        // Fingerprints.
+        row("FingerprintFehlt", "fingerprint_fehlt_12.xml", 610001002,
+            {{"1", FP, "10484"}, {"2", FP, "10484"}, {"3", FP, "10484"}}),
+        forbidden(row("FingerprintFehltVerboten", "fingerprint_fehlt_12.xml", 0)),
+        row("FingerprintGemischt", "fingerprint_gemischt_12.xml", 610001002, {{"2", FP, "10484"}}),
+        forbidden(row("FingerprintGemischtVerboten", "fingerprint_gemischt_12.xml", 610001002,
+                      {{"1", FP, "10485"}})),
+        // Transmission route.
+        row("Uebertragungsweg", "uebertragungsweg_12.xml", 610001002,
+            {{"1", "/Abholung/Uebertragungsweg", "10489"}}),
+        noValidate(row("UebertragungswegLeer", "uebertragungsweg_leer_12.xml", 610001002,
+                       {{"1", "/Abholung/Uebertragungsweg", "10489"}})),
+        // PaMo.
+        row("PamoIdNrFehlt", "pamo_idnr_fehlt_12.xml", 610001002, {{"1", "/Anfrage/IdNr", "10450"}}),
+        row("PamoIdNrPruefziffer", "pamo_idnr_pruefziffer_12.xml", 610001002, {{"1", "/Abholung/IdNr", "10450"}}),
+        row("PamoVeranlagungsjahr", "pamo_veranlagungsjahr_12.xml", 610001002,
+            {{"1", "/Anfrage/Veranlagungsjahr", "10451"},
+             {"2", "/Abholung/Veranlagungsjahr", "10451"},
+             {"3", "/Empfangsbestaetigung/Veranlagungsjahr", "10451"}}),
+        // Status query in both directions.
+        row("StatusabfrageFehlt", "statusabfrage_fehlt_12.xml", 610001044),
+        row("StatusabfrageFalscheDatenart", "statusabfrage_falsche_datenart_12.xml", 610001044),
+        // Blocks and tickets.
+        row("Bloecke101", "bloecke_101_12.xml", 610001002, {{"101", "", "10488"}}),
+        noValidate(row("TicketsDoppelt", "tickets_doppelt_12.xml", 610001865)),
+        // Certificate.
+        row("ZertifikatGeprueft", "abholzertifikat_12.xml", 610001002, {{"1", FP, "10484"}}),
+        forbidden(row("ZertifikatOhneFingerprint", "abholzertifikat_12.xml", 0)),
+        certificate(row("ZertifikatAbgelehnt", "abholzertifikat_12.xml", 610001099), 610001099),
+        row("ZertifikatKeinBase64", "abholzertifikat_kein_base64_12.xml", 610001048),
+        noValidate(row("ZertifikatUngueltig", "abholzertifikat_ungueltig_12.xml", 610001048))),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+TEST_F(CheckRunFixture, StatusQueryMismatchLogsWhichWay) {
+    run(request("statusabfrage_fehlt_12.xml"));
+    EXPECT_EQ(logTexts(4), std::vector<std::string>{
+                               "Die Datenart Statusabfrage darf nur fuer Statusabfragen verwendet werden."});
+    run(request("statusabfrage_falsche_datenart_12.xml"));
+    EXPECT_EQ(logTexts(4), std::vector<std::string>{
+                               "Die Datenart SarvekHXDaten darf nicht fuer Statusabfragen verwendet werden. "});
+}
+
+TEST_F(CheckRunFixture, BlockLimitRecordDoesNotStopTheLaterSteps) {
+    const CheckOutcome outcome = run(request("bloecke_101_12.xml"));
+    EXPECT_EQ(outcome.processCode, std::optional<int>(610001002));
+    // The loop over the blocks ran to its end.
+    const auto progress = xarcapi::progressCalls();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().current, 101u);
+    EXPECT_EQ(progress.back().total, 101u);
+}
+
+TEST_F(CheckRunFixture, CertificateReachesTheChecker) {
+    run(request("abholzertifikat_12.xml"));
+    EXPECT_EQ(xarcapi::certificateChecks().size(), 1u);
+}
+
+TEST_F(CheckRunFixture, SchemaFailureStopsBeforeReadData) {
+    const CheckOutcome outcome = run(request("tickets_doppelt_12.xml"));
+    EXPECT_FALSE(outcome.readCode.has_value());
+    EXPECT_EQ(outcome.exitStatus, ExitStatus::OtherCode);
+    EXPECT_EQ(out_.str().rfind("validateXml: Zeile ", 0), 0u) << out_.str();
+}
+
+TEST_F(CheckRunFixture, FailedReadStopsBeforeProcessData) {
+    TempFile broken("<?xml version=\"1.0\"?><Sarvek><TransferHeader><DatenArt>SarvekHXDaten</DatenArt>"
+                    "</TransferHeader><DatenTeil>");
+    CheckOptions options;
+    options.request = broken.path();
+    options.validate = false;
+    // The document is not well-formed, so the host cannot take the Datenart from it.
+    options.datenart = "SarvekHXDaten";
+    const CheckOutcome outcome = run(options);
+    ASSERT_TRUE(outcome.readCode.has_value());
+    EXPECT_NE(*outcome.readCode, 0);
+    EXPECT_FALSE(outcome.processCode.has_value());
+    EXPECT_EQ(out_.str(), "readData: " + std::to_string(*outcome.readCode) + "\n");
+    EXPECT_EQ(outcome.exitStatus, ExitStatus::OtherCode);
+}
+
+TEST_F(CheckRunFixture, IncomingRecordsComeFirst) {
+    const CheckOutcome first = run(request("uebertragungsweg_12.xml"));
+    TempFile earlier(first.resultXml);
+    CheckOptions options = request("datum_von_zukunft_12.xml");
+    options.resultFile = earlier.path();
+    const CheckOutcome outcome = run(options);
+    EXPECT_EQ(outcome.processCode, std::optional<int>(610001002));
+    EXPECT_EQ(records(outcome.resultXml),
+              (std::vector<Record>{{"1", "/Abholung/Uebertragungsweg", "10489"}, {"1", VON, "10481"}}));
+}
+
+TEST_F(CheckRunFixture, UnreadableIncomingDocumentEscapesAsException) {
+    TempFile earlier("<XarcBearbeiteVorgang><FehlerRegelpruefung>");
+    CheckOptions options = request("anfrage_12.xml");
+    options.resultFile = earlier.path();
+    const CheckOutcome outcome = run(options);
+    EXPECT_EQ(outcome.readCode, std::optional<int>(0));
+    EXPECT_FALSE(outcome.processCode.has_value());
+    EXPECT_EQ(outcome.exitStatus, ExitStatus::PluginException);
+    EXPECT_NE(err_.str().find("Fehler beim Einlesen des XML-Dokuments"), std::string::npos) << err_.str();
+}
+
+TEST_F(CheckRunFixture, PrintToWritablePatternLeavesNothingBehind) {
+    char dir[] = "/tmp/xarc-check-print-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    CheckOptions options = request("sammel_12.xml");
+    options.printPattern = std::string(dir) + "/bescheid_%t.pdf";
+    const CheckOutcome outcome = run(options);
+    EXPECT_EQ(outcome.processCode, std::optional<int>(0));
+    EXPECT_EQ(rmdir(dir), 0) << "the probe files were not removed";
+}
+
+TEST_F(CheckRunFixture, PrintToUnwritablePatternStopsTheRun) {
+    CheckOptions options = request("anfrage_12.xml");
+    options.printPattern = "/nonexistent-xarc-folder/bescheid.pdf";
+    const CheckOutcome outcome = run(options);
+    EXPECT_EQ(outcome.processCode, std::optional<int>(610501004));
+    EXPECT_FALSE(outcome.resultRewritten);
+    EXPECT_EQ(outcome.exitStatus, ExitStatus::OtherCode);
+}
+
+TEST_F(CheckRunFixture, ListPrintsVersionsAndTheTwentyOneRows) {
+    CheckOptions options;
+    options.listOnly = true;
+    const CheckOutcome outcome = run(options);
+    EXPECT_EQ(outcome.exitStatus, ExitStatus::Ok);
+    std::istringstream lines(out_.str());
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) {
+        all.push_back(line);
+    }
+    ASSERT_EQ(all.size(), 24u);
+    EXPECT_EQ(all[0], "Produktversion: 35, 5, 4, 0");
+    EXPECT_EQ(all[23], "7 xarc_plugin_get_schema_resolver_service_datenabholung_16 Statusabfrage_16");
+}
+
+TEST_F(CheckRunFixture, HostSideFailuresGiveThree) {
+    CheckOptions missing = request("no-such-request.xml");
+    EXPECT_EQ(run(missing).exitStatus, ExitStatus::UsageOrFile);
+    CheckOptions unknown = request("anfrage_12.xml");
+    unknown.datenart = "KeineDatenart";
+    EXPECT_EQ(run(unknown).exitStatus, ExitStatus::UsageOrFile);
+    CheckOptions badPlugin = request("anfrage_12.xml");
+    const CheckOutcome outcome = runCheck([&] {
+        badPlugin.plugin = "/nonexistent/libplugin.so";
+        return badPlugin;
+    }(), out_, err_);
+    EXPECT_EQ(outcome.exitStatus, ExitStatus::UsageOrFile);
+}
+
+}  // namespace
