@@ -47,17 +47,13 @@ struct ErgebnisEintrag {
                     std::string vordruckZeilennummer, SemantischeIndizes semantischeIndizes,
                     std::string untersachbereich, std::string privateKennnummer, std::string regelName,
                     std::string fachlicheId, std::string text)
-        : nutzdatenticket(std::move(nutzdatenticket)),
-          feldidentifikator(std::move(feldidentifikator)),
-          mehrfachzeilenindex(std::move(mehrfachzeilenindex)),
-          lfdNrVordruck(std::move(lfdNrVordruck)),
-          vordruckZeilennummer(std::move(vordruckZeilennummer)),
-          semantischeIndizes(std::move(semantischeIndizes)),
-          untersachbereich(std::move(untersachbereich)),
-          privateKennnummer(std::move(privateKennnummer)),
-          regelName(std::move(regelName)),
-          fachlicheId(std::move(fachlicheId)),
-          text(std::move(text)) {}
+        : ErgebnisEintrag(std::move(nutzdatenticket), std::move(feldidentifikator),
+                          std::move(mehrfachzeilenindex), std::move(lfdNrVordruck),
+                          std::move(vordruckZeilennummer), std::string(), std::move(untersachbereich),
+                          std::move(privateKennnummer), std::move(regelName), std::move(fachlicheId),
+                          std::move(text)) {
+        this->semantischeIndizes = std::move(semantischeIndizes);
+    }
 };
 
 }  // namespace xarc::zuv2
