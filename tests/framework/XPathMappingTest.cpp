@@ -11,6 +11,7 @@
 #include "framework/XPathMapping.h"
 #include "framework/ZuvMappedDaten.h"
 #include "rules/meta/IMetaFeld.h"
+#include "tests/framework/BareIdentifier.h"
 #include "tests/framework/HostFixture.h"
 #include "utility/RegexMatcher.h"
 #include "utility/RegexPattern.h"
@@ -76,6 +77,7 @@ TEST_F(XPathMappingTest, PlaceholdersFillTheIndexListBothWays) {
     EXPECT_EQ(mapping.toXPath(ZUVIdentifier("/F", {7, 1})), "/A[1]/B[7]");
     EXPECT_EQ(mapping.toXPath(ZUVIdentifier("/F", {0, 1})), "/A[1]/B[*]");
     EXPECT_EQ(mapping.toXPath(ZUVIdentifier("/G", {1, 1})), "/A[1]/C[*]");
+    EXPECT_EQ(mapping.toXPath(BareIdentifier("/F")), "/A[1]/B[*]");
 }
 
 TEST_F(XPathMappingTest, AttributeStepsAndOpenIndices) {
@@ -291,7 +293,10 @@ TEST_F(ZuvMappedDatenTest, StoresByXPathAndAnswersPathsAsXPaths) {
     EXPECT_FALSE(block.setWertByXPath("/S[1]/N[2]/Abholung[1]/Bis[1]", "x"));
     EXPECT_THROW(block.setWertByXPath("kein xpath", "x"), InvalidXPathSyntax);
     ZUVIdentifier unmapped("/Abholung/Bis", {1, 1});
+    xarcapi::clearLog();
     EXPECT_EQ(block.getFeldPfad(&unmapped), "/Abholung/Bis");
+    EXPECT_EQ(linesAt(4),
+              (std::vector<std::string>{"Zum Feld \"/Abholung/Bis\" wurde kein XPath-Mapping hinterlegt"}));
     EXPECT_EQ(block.getFeldPfad(nullptr), "");
 }
 

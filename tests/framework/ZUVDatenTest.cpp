@@ -8,6 +8,7 @@
 #include "framework/ZUVDaten.h"
 #include "framework/ZUVDatenIterator.h"
 #include "framework/ZUVNutzdatenListe.h"
+#include "tests/framework/BareIdentifier.h"
 #include "tests/framework/HostFixture.h"
 
 using namespace xarc::zuv2;
@@ -54,21 +55,8 @@ TEST_F(ZUVDatenTest, SetWertReplacesAndAddWertKeepsTheFirstValue) {
     EXPECT_EQ(daten.getAnzahlFelder(), 2u);
 }
 
-// A rules-runtime identifier without indices.
-class BareIdentifier : public sarvekrules_42_0::IIdentifier {
-public:
-    const std::string& getName() const override { return name_; }
-    const std::vector<int>& getIndexListe() const override { return indices_; }
-    int getArt() const override { return -2; }
-    sarvekrules_42_0::IIdentifier* clone() const override { return new BareIdentifier(); }
-
-private:
-    std::string name_ = "/A/F";
-    std::vector<int> indices_;
-};
-
 TEST_F(ZUVDatenTest, IdentifiersWithoutIndicesAreRefused) {
-    BareIdentifier bare;
+    BareIdentifier bare("/A/F");
     EXPECT_THROW(daten.getWert(&bare), std::invalid_argument);
     EXPECT_THROW(daten.setWert(&bare, "x"), std::invalid_argument);
     EXPECT_THROW(daten.hasFeld(bare), std::invalid_argument);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ZUVIdentifier.h"
+#include "tests/framework/BareIdentifier.h"
 
 using xarc::zuv2::ZUVIdentifier;
 using Indices = std::vector<int>;
@@ -85,20 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PfadCase{"/A/B", {-5, 4}, "/A[0]/B[4]"}, PfadCase{"/A/B", {1, 2, 3}, "/A[1]/B[3]"},
                       // Fewer indices than steps: "*" for every missing one.
                       PfadCase{"/A/B/C", {7}, "/A[*]/B[*]/C[7]"}, PfadCase{"NoSlash", {1}, ""}));
-
-// An identifier of the rules runtime may come without indices.
-class BareIdentifier : public sarvekrules_42_0::IIdentifier {
-public:
-    explicit BareIdentifier(std::string name) : name_(std::move(name)) {}
-    const std::string& getName() const override { return name_; }
-    const std::vector<int>& getIndexListe() const override { return indices_; }
-    int getArt() const override { return -2; }
-    sarvekrules_42_0::IIdentifier* clone() const override { return new BareIdentifier(name_); }
-
-private:
-    std::string name_;
-    std::vector<int> indices_;
-};
 
 TEST(ZUVIdentifier, TextFormsOfAnIdentifierWithoutIndicesWriteStars) {
     EXPECT_EQ(ZUVIdentifier::toPfadText(BareIdentifier("/A/B")), "/A[*]/B[*]");
