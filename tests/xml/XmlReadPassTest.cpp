@@ -89,6 +89,12 @@ TEST(XmlReadPass, NamespaceDeclarationsGoWithTheirElement) {
     EXPECT_EQ(namespaces[0], (XmlNamespaceMap{{"q", "urn:q"}}));
     EXPECT_TRUE(namespaces[1].empty());
     EXPECT_EQ(result.getNamespaces(1), (std::vector<XmlNamespaceMap>{{{"p", "urn:p"}}}));
+
+    // Each value keeps the declarations of its own element.
+    const std::string siblings = "<r><a xmlns:p=\"1\">x</a><a xmlns:p=\"2\" xmlns:q=\"3\">y</a><a>z</a></r>";
+    const XmlResultSet each = read(siblings, XmlQuery("/r/a"));
+    EXPECT_EQ(each.getNamespaces(0),
+              (std::vector<XmlNamespaceMap>{{{"p", "1"}}, {{"p", "2"}, {"q", "3"}}, {}}));
 }
 
 // The pass completes inside the start tag of an empty element whose end

@@ -16,11 +16,13 @@ namespace xarc::util::xml {
 class HardenedXmlReader;
 
 // Where an open element started: after its start tag, (unused), and the
-// position of the start tag itself.
+// position of the start tag itself, or, until it is looked for, of the token
+// that holds it.
 struct XmlOpenElement {
     std::uint64_t contentStart = 0;
     std::uint64_t contentEnd = ~std::uint64_t{0};
     std::uint64_t tagPosition = 0;
+    bool tagLocated = false;
 };
 
 // The state of one document across read passes: a caller that keeps it can

@@ -77,7 +77,7 @@ const std::string& XmlReaderHandler::toText(const XMLCh* text, std::string& buff
 
 // The pointer alone proves nothing; the text is compared before it is trusted.
 const XmlReaderHandler::KnownName& XmlReaderHandler::elementName(const XMLCh* localname) {
-    KnownName& known = knownNames_[localname];
+    KnownName& known = knownNames_[(reinterpret_cast<std::uintptr_t>(localname) >> 4) % knownNames_.size()];
     const std::size_t length = xercesc::XMLString::stringLen(localname);
     if (known.text.size() != length ||
         known.text.compare(0, length, reinterpret_cast<const char16_t*>(localname), length) != 0) {
@@ -115,8 +115,14 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     context_.currentNameIds.push_back(nameId);
     context_.siblingCounts.push();
     const std::uint64_t tagEnd = sourceOffset();
-    context_.openElements.push_back(
-        {tagEnd, ~std::uint64_t{0}, locateStartTag(tagEnd, attributes.getLength() > 0)});
+    XmlOpenElement& open =
+        context_.openElements.emplace_back(XmlOpenElement{tagEnd, ~std::uint64_t{0}, position_});
+    rawAttributes_.clear();
+    if (attributes.getLength() > 0) {
+        open.tagPosition = locateStartTag(position_, tagEnd);
+        open.tagLocated = true;
+        scanAttributes(open.tagPosition, tagEnd);
+    }
 
     if (!stopPath_.isEmpty() && XPath::matchesFully(stopPath_, context_.currentPath)) {
         done_ = true;
@@ -136,21 +142,33 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
 }
 
 // The start tag is the last "<" before its end, since "<" cannot occur
-// inside a tag. Falls back to the position before the token.
-std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd, bool withAttributes) {
-    rawAttributes_.clear();
-    if (tagEnd <= position_) {
-        return position_;
+// inside a tag. Falls back to the start of the token.
+std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tokenStart, std::uint64_t tagEnd) const {
+    for (std::uint64_t i = tagEnd; i > tokenStart; --i) {
+        if (data_[i - 1] == '<') {
+            return i - 1;
+        }
     }
-    const std::string_view token(data_ + position_, tagEnd - position_);
-    const std::size_t open = token.rfind('<');
-    if (open == std::string_view::npos) {
-        return position_;
+    return tokenStart;
+}
+
+XmlValueSpan XmlReaderHandler::resolveExtent(const ExtentSource& source) const {
+    XmlOpenElement* element = source.element;
+    if (element == nullptr) {
+        return {data_, 0};
     }
-    if (!withAttributes) {
-        return position_ + open;
+    if (!element->tagLocated) {
+        element->tagPosition = locateStartTag(element->tagPosition, element->contentStart);
+        element->tagLocated = true;
     }
-    const std::string_view tag = token.substr(open);
+    const std::uint64_t start = element->tagPosition;
+    return {data_ + start, source.end > start ? source.end - start : 0};
+}
+
+// Cuts name="value" pairs out of the raw start tag, so that values stay
+// spans of the input.
+void XmlReaderHandler::scanAttributes(std::uint64_t tagStart, std::uint64_t tagEnd) {
+    const std::string_view tag(data_ + tagStart, tagEnd > tagStart ? tagEnd - tagStart : 0);
     std::size_t i = 1;
     while (i < tag.size() && !isXmlSpace(tag[i]) && tag[i] != '>' && tag[i] != '/') {
         ++i;
@@ -182,7 +200,6 @@ std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tagEnd, bool withAt
         rawAttributes_.push_back({attributeName, {tag.data() + valueStart, valueEnd - valueStart}});
         i = valueEnd + 1;
     }
-    return position_ + open;
 }
 
 const XmlReaderHandler::RawAttribute* XmlReaderHandler::findRawAttribute(const std::string& qname,
@@ -200,7 +217,7 @@ const XmlReaderHandler::RawAttribute* XmlReaderHandler::findRawAttribute(const s
 
 // Stores the attribute values; true when that completed the pass.
 bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes) {
-    const XmlValueSpan noExtent{data_, 0};
+    const ExtentSource noExtent;
     const XMLSize_t count = attributes.getLength();
     for (XMLSize_t i = 0; i < count; ++i) {
         const RawAttribute* raw = findRawAttribute(toText(attributes.getQName(i), qualifiedName_), i);
@@ -223,16 +240,15 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (context_.openElements.empty()) {
         return;
     }
-    const XmlOpenElement open = context_.openElements.back();
+    XmlOpenElement& open = context_.openElements.back();
     const std::uint64_t end = sourceOffset();
     // The document-level scope stays.
     if (context_.namespaceScopes.size() > 1) {
         context_.namespaceScopes.pop_back();
     }
     const std::uint64_t valueLength = position_ > open.contentStart ? position_ - open.contentStart : 0;
-    const std::uint64_t extentLength = end > open.tagPosition ? end - open.tagPosition : 0;
-    const bool stored = addValue(root_, 0, {data_ + open.contentStart, valueLength},
-                                 {data_ + open.tagPosition, extentLength});
+    const bool stored =
+        addValue(root_, 0, {data_ + open.contentStart, valueLength}, ExtentSource{&open, end});
     if (completes(stored)) {
         done_ = true;
     }
@@ -296,7 +312,7 @@ XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node, std::size_t mat
 }
 
 bool XmlReaderHandler::addValue(XmlQueryNode& node, std::size_t matchedDepth, const XmlValueSpan& value,
-                                const XmlValueSpan& extent) {
+                                const ExtentSource& extent) {
     bool stored = false;
     // Cheap first test on the step right below node: its name.
     const std::size_t below = node.xpath.size();
@@ -330,9 +346,9 @@ bool XmlReaderHandler::addValue(XmlQueryNode& node, std::size_t matchedDepth, co
     return stored;
 }
 
-void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
+void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent) {
     XmlResultRecord& record = *node.record;
-    record.values.push_back({value, extent, context_.namespaceScopes.back()});
+    record.values.push_back({value, resolveExtent(extent), context_.namespaceScopes.back()});
     if (!node.children.empty()) {
         if (record.occurrences.size() < record.values.size()) {
             openOccurrence(node);

@@ -60,6 +60,13 @@ private:
         std::uint32_t id = 0;
     };
 
+    // Where a value's extent starts is looked up only for values that are
+    // stored; for an attribute it is {start of input, 0}.
+    struct ExtentSource {
+        XmlOpenElement* element = nullptr;
+        std::uint64_t end = 0;
+    };
+
     struct RawAttribute {
         std::string_view name;
         XmlValueSpan value;
@@ -71,14 +78,16 @@ private:
     void pushStep(const std::string& name, std::uint64_t index, XPathStepKind kind);
     void popStep();
     std::uint64_t sourceOffset() const;
-    std::uint64_t locateStartTag(std::uint64_t tagEnd, bool withAttributes);
+    std::uint64_t locateStartTag(std::uint64_t tokenStart, std::uint64_t tagEnd) const;
+    void scanAttributes(std::uint64_t tagStart, std::uint64_t tagEnd);
+    XmlValueSpan resolveExtent(const ExtentSource& source) const;
     bool handleAttributes(const xercesc::Attributes& attributes);
     const RawAttribute* findRawAttribute(const std::string& qname, std::size_t hint) const;
 
     bool addValue(XmlQueryNode& node, std::size_t matchedDepth, const XmlValueSpan& value,
-                  const XmlValueSpan& extent);
+                  const ExtentSource& extent);
     XPathMatch matchNode(const XmlQueryNode& node, std::size_t matchedDepth) const;
-    void storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
+    void storeValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent);
     void ensureRecord(XmlQueryNode& node);
     std::vector<XmlResultRecord>& openOccurrence(XmlQueryNode& node);
     static void resetRecords(XmlQueryNode& node);
@@ -102,7 +111,8 @@ private:
     std::string qualifiedName_;
     std::vector<RawAttribute> rawAttributes_;
     std::vector<XmlQueryNode*> chain_;
-    std::unordered_map<const XMLCh*, KnownName> knownNames_;
+    // Slots chosen by the name's address.
+    std::vector<KnownName> knownNames_ = std::vector<KnownName>(64);
 };
 
 }  // namespace xarc::util::xml
