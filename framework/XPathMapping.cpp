@@ -63,13 +63,24 @@ bool XPathMapping::addMapping(const std::string& xpath, std::string feld) {
     return true;
 }
 
+bool XPathMapping::addTablePair(const char* xpath, const char* feld) {
+    // A pair with a missing text is rejected rather than read.
+    if (xpath == nullptr || feld == nullptr) {
+        return false;
+    }
+    try {
+        return addMapping(xpath, feld);
+    } catch (const InvalidXPathSyntax&) {
+        return false;
+    }
+}
+
 bool XPathMapping::addMappings(const char* const* xpaths, const char* const* felder) {
+    if (xpaths == nullptr) {
+        return true;
+    }
     for (std::size_t i = 0; xpaths[i] != nullptr; ++i) {
-        try {
-            if (!addMapping(xpaths[i], felder[i])) {
-                return false;
-            }
-        } catch (const InvalidXPathSyntax&) {
+        if (felder == nullptr || !addTablePair(xpaths[i], felder[i])) {
             return false;
         }
     }
@@ -78,11 +89,7 @@ bool XPathMapping::addMappings(const char* const* xpaths, const char* const* fel
 
 bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare, std::size_t anzahl) {
     for (std::size_t i = 0; i < anzahl; ++i) {
-        try {
-            if (!addMapping(paare[i].first, paare[i].second)) {
-                return false;
-            }
-        } catch (const InvalidXPathSyntax&) {
+        if (paare == nullptr || !addTablePair(paare[i].first, paare[i].second)) {
             return false;
         }
     }

@@ -54,6 +54,8 @@ private:
     };
 
     void rebuildRueckwaerts();
+    // One pair of a table; false when it is rejected or its XPath is invalid.
+    bool addTablePair(const char* xpath, const char* feld);
 
     const sarvekrules_42_0::IMetaDatenartVZApp* meta_;
     // Keyed by the XPath without indices.

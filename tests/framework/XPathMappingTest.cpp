@@ -155,6 +155,15 @@ TEST_F(XPathMappingTest, AddMappingsStopsAtTheFirstRejectedPair) {
     const std::pair<const char*, const char*> paare[] = {{"/A[1]", "/FA"}, {"/B[1]", "/FB"}};
     EXPECT_TRUE(gepaart.addMappings(paare, 2));
     EXPECT_EQ(gepaart.size(), 2u);
+
+    // A field column that is shorter than the XPath column, or a pair
+    // without a text, is rejected instead of read as a text.
+    XPathMapping kurz;
+    const char* kurzeFelder[] = {"/FA", nullptr};
+    EXPECT_FALSE(kurz.addMappings(xpaths, kurzeFelder));
+    EXPECT_EQ(kurz.size(), 1u);
+    const std::pair<const char*, const char*> ohneFeld[] = {{"/A[1]", nullptr}};
+    EXPECT_FALSE(XPathMapping().addMappings(ohneFeld, 1));
 }
 
 TEST_F(XPathMappingTest, ACopyOutlivesItsSource) {
