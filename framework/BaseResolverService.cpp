@@ -34,7 +34,10 @@ void BaseResolverService::registerSchemas(const void* const* data, const char* c
         return;
     }
     for (std::size_t i = 0; data[i] != nullptr; ++i) {
-        schemas_.emplace(names[i], SchemaEntry{data[i], compressedSizes[i], uncompressedSizes[i]});
+        // A row without a name cannot be asked for.
+        if (names[i] != nullptr) {
+            schemas_.emplace(names[i], SchemaEntry{data[i], compressedSizes[i], uncompressedSizes[i]});
+        }
     }
 }
 

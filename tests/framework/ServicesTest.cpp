@@ -76,11 +76,12 @@ const void* provide(std::size_t* uncompressed, std::size_t* compressed) {
 
 class ResolverTest : public HostFixture {
 protected:
+    // The third row repeats a name, the fourth has none.
     void registerTwo(BaseResolverService& service) {
-        const void* data[] = {kSchemaA, kSchemaB, kSchemaA, nullptr};
-        const char* names[] = {"a.xsd", "b.xsd", "a.xsd", nullptr};
-        const std::uint32_t compressed[] = {12, 13, 99, 0};
-        const std::uint32_t uncompressed[] = {120, 130, 999, 0};
+        const void* data[] = {kSchemaA, kSchemaB, kSchemaA, kSchemaB, nullptr};
+        const char* names[] = {"a.xsd", "b.xsd", "a.xsd", nullptr, nullptr};
+        const std::uint32_t compressed[] = {12, 13, 99, 98, 0};
+        const std::uint32_t uncompressed[] = {120, 130, 999, 998, 0};
         service.registerSchemas(data, names, compressed, uncompressed);
     }
 };
