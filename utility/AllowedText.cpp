@@ -7,12 +7,8 @@ namespace xarc::util {
 
 namespace {
 
-constexpr uint16_t kLastLatin9 = 0x20AC;
-constexpr uint16_t kCombiningCircumflex = 0x0302;
-constexpr uint16_t kCombiningCaron = 0x030C;
-
 bool isLatin9(uint16_t character) {
-    return character <= kLastLatin9 && caseInfo(character).inLatin9 != 0;
+    return character <= kLastTableCharacter && caseInfo(character).inLatin9 != 0;
 }
 
 bool takesCircumflex(uint16_t base) {

@@ -9,13 +9,11 @@ namespace xarc::util {
 
 namespace {
 
-constexpr uint16_t kLastCased = 0x20AC;
-constexpr uint16_t kCombiningCaron = 0x030C;
 constexpr uint16_t kSmallJWithCaron = 0x01F0;
 
 // The partner of a letter of the given minor class, else the character itself.
 uint16_t partnerIf(uint16_t character, uint32_t minorClass) {
-    if (character > kLastCased) {
+    if (character > kLastTableCharacter) {
         return character;
     }
     const CaseRecord& info = caseInfo(character);

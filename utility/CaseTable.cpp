@@ -6,8 +6,6 @@ namespace xarc::util {
 
 namespace {
 
-constexpr uint16_t kLastIndexed = 0x20AC;
-
 size_t caseIndex(uint16_t character) {
     if (character < kCaseTableDirectSlots) {
         return character;
@@ -27,7 +25,7 @@ const CaseRecord& caseInfo(uint16_t character) {
 }
 
 void printCaseIndex() {
-    for (uint32_t character = 0; character <= kLastIndexed; ++character) {
+    for (uint32_t character = 0; character <= kLastTableCharacter; ++character) {
         const size_t index = caseIndex(static_cast<uint16_t>(character));
         const bool known = caseTable()[index].codePoint != 0xFFFF;
         std::printf("0x%04x, ", known ? static_cast<unsigned>(index) : 0xFFFFu);

@@ -46,6 +46,12 @@ struct CaseRecord {
     uint16_t casePartner;  // 0 when none
 };
 
+// The last character of the repertoire: lookups for case and ISO-8859-15 go no further.
+constexpr uint16_t kLastTableCharacter = 0x20AC;
+// Combining marks that stay with the letter before them (D, L, M, N with circumflex, J with caron).
+constexpr uint16_t kCombiningCircumflex = 0x0302;
+constexpr uint16_t kCombiningCaron = 0x030C;
+
 // Slots indexed directly by code point; sorted records and a terminator follow.
 constexpr size_t kCaseTableDirectSlots = 0x200;
 

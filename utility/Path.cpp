@@ -1,6 +1,7 @@
 #include "utility/Path.h"
 
 #include "utility/FileSystem.h"
+#include "utility/StringUtil.h"
 #include "utility/XarcException.h"
 
 #include <algorithm>
@@ -19,10 +20,6 @@ std::string withBackslashes(std::string text) {
 
 bool endsWithSeparator(const std::string& text) {
     return !text.empty() && text.back() == kSeparator;
-}
-
-bool isAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // Where the file name begins: behind the last ":" or "\\".
@@ -284,7 +281,7 @@ PathKind classifyPath(const Path& path) {
     if (t[0] == kSeparator && t[1] == kSeparator) {
         return (t[2] == '?' || t[2] == '.') ? PathKind::Device : PathKind::Unc;
     }
-    if (isAsciiLetter(t[0]) && t[1] == ':' && t[2] == kSeparator) {
+    if (isAsciiLetter(static_cast<unsigned char>(t[0])) && t[1] == ':' && t[2] == kSeparator) {
         return PathKind::DriveAbsolute;
     }
     return PathKind::Other;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <locale>
 
+#include "utility/CaseTable.h"
 #include "utility/Utf8.h"
 
 namespace xarc::util {
@@ -14,8 +15,6 @@ namespace xarc::util {
 namespace {
 
 constexpr size_t npos = std::string::npos;
-constexpr uint16_t kCombiningCircumflex = 0x0302;
-constexpr uint16_t kCombiningCaron = 0x030C;
 
 // The characters of a UTF-8 set; false when the set is not valid UTF-8.
 bool decodeSet(const std::string& set, std::vector<uint16_t>& out) {
