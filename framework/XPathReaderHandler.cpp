@@ -6,6 +6,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/HostLogger.h"
@@ -95,21 +96,28 @@ std::string XPathReaderHandler::locatorPrefix() const {
 
 void XPathReaderHandler::transcodeInto(std::string& out, const XMLCh* text, std::size_t length) {
     // Names and most texts are ASCII; those need no transcoder call.
-    std::size_t i = 0;
     const std::size_t start = out.size();
-    out.reserve(start + length);
-    for (; i < length && text[i] < 0x80; ++i) {
-        out += static_cast<char>(text[i]);
-    }
-    if (i == length) {
-        return;
-    }
-    out.resize(start);
-    try {
-        out += util::xml::transcodeToString(text, length, transcoder_,
-                                            util::xml::TranscodeErrorMode::Throw);
-    } catch (const std::runtime_error& e) {
-        raiseError(ResultCode::ReadFailed, e.what());
+    char chunk[256];
+    std::size_t done = 0;
+    while (done < length) {
+        const std::size_t n = std::min(length - done, sizeof chunk);
+        XMLCh seen = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            seen |= text[done + i];
+            chunk[i] = static_cast<char>(text[done + i]);
+        }
+        if (seen >= 0x80) {
+            out.resize(start);
+            try {
+                out += util::xml::transcodeToString(text, length, transcoder_,
+                                                    util::xml::TranscodeErrorMode::Throw);
+            } catch (const std::runtime_error& e) {
+                raiseError(ResultCode::ReadFailed, e.what());
+            }
+            return;
+        }
+        out.append(chunk, n);
+        done += n;
     }
 }
 
@@ -121,7 +129,7 @@ std::string XPathReaderHandler::transcode(const XMLCh* text) {
     return out;
 }
 
-XPathReaderHandler::Check XPathReaderHandler::elementCheck(const char* expected, HeaderSeen& record,
+XPathReaderHandler::Check XPathReaderHandler::elementCheck(const std::string& expected, HeaderSeen& record,
                                                            int maximum) {
     if (startName_ != expected) {
         // Every check of this handler is optional.
@@ -205,7 +213,7 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
     text_.clear();
     pushElement(startName_, nextIndex(startName_));
 
-    Check check = elementCheck(kNutzdatenblock.c_str(), nutzdatenblock_, blockMaximum_);
+    Check check = elementCheck(kNutzdatenblock, nutzdatenblock_, blockMaximum_);
     if (check == Check::Matched) {
         block_ = std::make_unique<ZuvMappedDaten>(mapping_);
         if (excerptStart_ == 0) {
@@ -217,18 +225,18 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
     if (check == Check::Outside) {
         return;
     }
-    check = elementCheck(kNutzdatenHeader.c_str(), nutzdatenHeader_, 1);
+    check = elementCheck(kNutzdatenHeader, nutzdatenHeader_, 1);
     if (check == Check::Matched) {
         readNutzdatenheaderAttributes(attributes);
         return;
     }
     if (check == Check::Inside) {
-        if (elementCheck(kHersteller.c_str(), hersteller_, 1) == Check::Outside) {
+        if (elementCheck(kHersteller, hersteller_, 1) == Check::Outside) {
             readNutzdatenheaderElementAttributes(attributes);
         }
         return;
     }
-    if (elementCheck(kNutzdaten.c_str(), nutzdaten_, 1) == Check::Inside) {
+    if (elementCheck(kNutzdaten, nutzdaten_, 1) == Check::Inside) {
         readNutzdatenAttributes(attributes);
     }
 }
@@ -280,24 +288,28 @@ void XPathReaderHandler::readNutzdatenAttributes(const xercesc::Attributes& attr
             // The version of the element that opens the payload.
             block_->setNutzdatenVersion(attributeValue_);
         } else {
-            attributePath_.assign(path_);
-            attributePath_ += "/@";
-            attributePath_ += attributeName_;
-            storeValue(attributePath_, std::move(attributeValue_), true);
+            // The attribute step, for the time of this one value.
+            const std::size_t elementPath = path_.size();
+            path_ += "/@";
+            path_ += attributeName_;
+            storeValue(path_, attributeValue_, true);
+            path_.resize(elementPath);
         }
         hasChild_[depth_ - 1] = 1;
     }
 }
 
 void XPathReaderHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+    // Texts outside the data blocks are never used.
+    if (!nutzdatenblock_.inside) {
+        return;
+    }
     transcodeInto(text_, chars, length);
 }
 
 void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
     previousEndOffset_ = endOffset_;
     endOffset_ = reader_->getSrcOffset();
-    std::string value;
-    value.swap(text_);
     // The name of an end tag is that of its start tag.
     const std::string& name = names_[depth_ - 1];
 
@@ -318,12 +330,13 @@ void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const, cons
     } else if (name == kHersteller) {
         hersteller_.inside = false;
     } else if (block_ != nullptr) {
-        endInsideNutzdatenblock(name, std::move(value));
+        endInsideNutzdatenblock(name, text_);
     }
+    text_.clear();
     popElement();
 }
 
-void XPathReaderHandler::endInsideNutzdatenblock(const std::string& name, std::string&& value) {
+void XPathReaderHandler::endInsideNutzdatenblock(const std::string& name, const std::string& value) {
     if (nutzdatenHeader_.inside && hersteller_.inside) {
         if (name == kProduktName) {
             block_->setProduktName(value);
@@ -343,7 +356,7 @@ void XPathReaderHandler::endInsideNutzdatenblock(const std::string& name, std::s
             warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + name + " in Nutzdatenheader");
         }
     } else if (nutzdaten_.inside) {
-        storeValue(path_, std::move(value), false);
+        storeValue(path_, value, false);
         if (progress_ != nullptr && endsInNutzdaten_ % 128 == 0) {
             progress_->setProgress(plugin2::iface::IProgressObject::ReadingRequest, startOffset_,
                                    documentLength_);
@@ -352,7 +365,7 @@ void XPathReaderHandler::endInsideNutzdatenblock(const std::string& name, std::s
     }
 }
 
-void XPathReaderHandler::storeValue(const std::string& xpath, std::string&& value, bool isAttribute) {
+void XPathReaderHandler::storeValue(const std::string& xpath, const std::string& value, bool isAttribute) {
     bool found = false;
     try {
         found = block_->setWertByXPath(xpath, value);
@@ -363,23 +376,23 @@ void XPathReaderHandler::storeValue(const std::string& xpath, std::string&& valu
         return;
     }
     if (isAttribute) {
-        storeUnknown("Unbekanntes Attribut \"", xpath, std::move(value));
+        storeUnknown("Unbekanntes Attribut \"", xpath, value);
         return;
     }
     // A container's blank text between its children is no value.
     const bool blank = value.find_first_not_of(kBlanks) == std::string::npos;
     if (!blank || !hasChild_[depth_ - 1]) {
-        storeUnknown("Unbekanntes Feld \"", xpath, std::move(value));
+        storeUnknown("Unbekanntes Feld \"", xpath, value);
     }
 }
 
-void XPathReaderHandler::storeUnknown(const char* kind, const std::string& xpath, std::string&& value) {
+void XPathReaderHandler::storeUnknown(const char* kind, const std::string& xpath, const std::string& value) {
     const std::uint64_t line = locator_ != nullptr ? locator_->getLineNumber() : 0;
     const std::uint64_t column = locator_ != nullptr ? locator_->getColumnNumber() : 0;
     logHost(LogLevel::Debug, kind, xpath,
             lineAndColumn("\" in Zeile ", line, " und Spalte ", column, " gefunden."));
     const ZUVIdentifier feld(xpath, std::vector<int>{1, 1}, ZUVIdentifier::KeineArt);
-    block_->setWert(&feld, std::move(value));
+    block_->setWert(&feld, value);
 }
 
 void XPathReaderHandler::warning(const xercesc::SAXParseException&) {}

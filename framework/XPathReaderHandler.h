@@ -67,7 +67,7 @@ private:
     std::string locatorPrefix() const;
     void transcodeInto(std::string& out, const XMLCh* text, std::size_t length);
     std::string transcode(const XMLCh* text);
-    Check elementCheck(const char* expected, HeaderSeen& record, int maximum);
+    Check elementCheck(const std::string& expected, HeaderSeen& record, int maximum);
 
     std::uint64_t nextIndex(const std::string& name);
     void pushElement(const std::string& name, std::uint64_t index);
@@ -76,9 +76,9 @@ private:
     void readNutzdatenheaderAttributes(const xercesc::Attributes& attributes);
     void readNutzdatenheaderElementAttributes(const xercesc::Attributes& attributes);
     void readNutzdatenAttributes(const xercesc::Attributes& attributes);
-    void endInsideNutzdatenblock(const std::string& name, std::string&& value);
-    void storeValue(const std::string& xpath, std::string&& value, bool isAttribute);
-    void storeUnknown(const char* kind, const std::string& xpath, std::string&& value);
+    void endInsideNutzdatenblock(const std::string& name, const std::string& value);
+    void storeValue(const std::string& xpath, const std::string& value, bool isAttribute);
+    void storeUnknown(const char* kind, const std::string& xpath, const std::string& value);
 
     ZUVNutzdatenListe* ziel_;
     std::shared_ptr<const XPathMapping> mapping_;
@@ -103,7 +103,6 @@ private:
     std::vector<char> hasChild_;
 
     std::string text_;
-    std::string attributePath_;
     std::string attributeName_;
     std::string attributeValue_;
     std::string startName_;
