@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,17 +87,26 @@ TEST_F(VerarbeitungsErgebnisTest, RecordsKeepTheirOrderAndOutOfRangeThrows) {
     }
 }
 
+// The ten texts that both record constructors take in the same order.
+std::vector<std::string> commonTexts(const ErgebnisEintrag& e) {
+    return {e.nutzdatenticket,      e.feldidentifikator,
+            e.mehrfachzeilenindex,  e.lfdNrVordruck,
+            e.vordruckZeilennummer, e.untersachbereich,
+            e.privateKennnummer,    e.regelName,
+            e.fachlicheId,          e.text};
+}
+
 TEST_F(VerarbeitungsErgebnisTest, TheTwoRecordConstructorsFillOneFormOfTheSemanticIndex) {
+    const std::vector<std::string> expected{"T", "F", "M", "L", "V", "U", "P", "R", "7", "X"};
     ErgebnisEintrag text("T", "F", "M", "L", "V", "1", "U", "P", "R", "7", "X");
+    EXPECT_EQ(commonTexts(text), expected);
     EXPECT_EQ(text.semantischerIndex, "1");
     EXPECT_TRUE(text.semantischeIndizes.empty());
-    EXPECT_EQ(text.text, "X");
     ErgebnisEintrag named("T", "F", "M", "L", "V", ErgebnisEintrag::SemantischeIndizes{{"n", "w"}}, "U", "P",
                           "R", "7", "X");
+    EXPECT_EQ(commonTexts(named), expected);
     EXPECT_EQ(named.semantischerIndex, "");
-    ASSERT_EQ(named.semantischeIndizes.size(), 1u);
-    EXPECT_EQ(named.semantischeIndizes[0].second, "w");
-    EXPECT_EQ(named.untersachbereich, "U");
+    EXPECT_EQ(named.semantischeIndizes, (ErgebnisEintrag::SemantischeIndizes{{"n", "w"}}));
 }
 
 }  // namespace
