@@ -6,6 +6,7 @@
 
 #include "rules/values/DatumGrenze.h"
 #include "rules/values/DatumParser.h"
+#include "rules/values/DatumsMuster.h"
 #include "rules/values/TextHelper.h"
 #include "utility/Clock.h"
 
@@ -15,15 +16,6 @@ namespace {
 
 bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
-}
-
-bool isSchaltjahr(int jahr) {
-    return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0);
-}
-
-int tageImMonat(int monat, int jahr) {
-    static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return tage[monat - 1] + (monat == 2 && isSchaltjahr(jahr) ? 1 : 0);
 }
 
 } // namespace

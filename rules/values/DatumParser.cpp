@@ -1,6 +1,5 @@
 #include "rules/values/DatumParser.h"
 
-#include <sstream>
 #include <stdexcept>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -9,6 +8,7 @@
 #include "rules/values/DatumHelfer.h"
 #include "rules/values/DatumsMuster.h"
 #include "rules/meta/DatumsTeil.h"
+#include "rules/meta/ZahlText.h"
 #include "rules/values/TextHelper.h"
 
 namespace sarvekrules_42_0 {
@@ -27,13 +27,6 @@ std::vector<std::string> zerlege(const std::string& text, char trenner) {
     std::vector<std::string> teile;
     split(text, trenner, teile);
     return teile;
-}
-
-std::string dezimal(long zahl) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << zahl;
-    return out.str();
 }
 
 unsigned short letzterTag(unsigned short monat, unsigned short jahr) {
@@ -77,7 +70,7 @@ void DatumParser::ergaenzeJahr(int jahr) {
         muster_ += trenner;
     }
     muster_ += "yyyy";
-    wert_ += dezimal(jahr);
+    wert_ += toString(jahr);
 }
 
 void DatumParser::ergaenzeMonatUndTag(const DatumGrenze& grenze) {
@@ -210,7 +203,7 @@ void DatumParser::schreibeUnbekannteTeileZurueck(const std::vector<DatumsTeil>& 
 
 std::string DatumParser::getLetztenTagText() const {
     const boost::gregorian::date datum = parse().date();
-    return dezimal(datum.end_of_month().day());
+    return toString(datum.end_of_month().day());
 }
 
 boost::posix_time::ptime DatumParser::getVergleichsZeitpunkt() const {
@@ -284,7 +277,7 @@ int DatumParser::pruefeTeilbekannt(const int& teilBekanntArt) const {
         }
         return (m00 || m0) ? 61 : 60;
     default:
-        throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + dezimal(teilBekanntArt));
+        throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + toString(teilBekanntArt));
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
+#include "rules/meta/ZahlText.h"
 #include "rules/values/Regex.h"
 #include "rules/values/RegexMatch.h"
 #include "rules/values/TextHelper.h"
@@ -38,25 +38,12 @@ bool isNurZiffern(const std::string& text) {
     return true;
 }
 
-bool isSchaltjahr(unsigned int jahr) {
-    return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0);
-}
-
 std::string zweistellig(long wert) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    if (wert < 10) {
-        out << '0';
-    }
-    out << wert;
-    return out.str();
+    return (wert < 10 ? "0" : "") + toString(wert);
 }
 
 std::string dezimal(long wert) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << wert;
-    return out.str();
+    return toString(wert);
 }
 
 } // namespace
@@ -189,17 +176,23 @@ DatumsTeile zerlegeWert(const std::string& wert, const std::string& muster) {
     return teile;
 }
 
+bool isSchaltjahr(int jahr) {
+    return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0);
+}
+
+int tageImMonat(int monat, int jahr) {
+    static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return tage[monat - 1] + (monat == 2 && isSchaltjahr(jahr) ? 1 : 0);
+}
+
 bool isGueltigerTag(unsigned short tag, unsigned short monat, unsigned short jahr) {
-    static const unsigned short tageProMonat[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    unsigned int maximum = 31;
+    int maximum = 31;
     if (monat != FEHLT) {
         if (monat < 1 || monat > 12) {
             return false;
         }
-        maximum = tageProMonat[monat - 1];
-        if (monat == 2 && jahr != FEHLT && isSchaltjahr(jahr)) {
-            ++maximum;
-        }
+        // An absent year (FEHLT) is no leap year, so 29 February needs one.
+        maximum = tageImMonat(monat, jahr);
     }
     return tag >= 1 && tag <= maximum;
 }

@@ -44,6 +44,11 @@ DatumsTeile zerlegeWert(const std::string& wert, const std::string& muster);
 bool isGueltigeDatumsTeile(const DatumsTeile& teile);
 bool isGueltigerTag(unsigned short tag, unsigned short monat, unsigned short jahr);
 
+// The Gregorian rule: divisible by 400, or by 4 and not by 100.
+bool isSchaltjahr(int jahr);
+// The length of a month (1 to 12), with 29 February in a leap year.
+int tageImMonat(int monat, int jahr);
+
 // The date and time of the parts, absent parts from 1970-01-01 00:00:00.
 // Day, month and year throw the calendar's std::out_of_range; hours, minutes
 // and seconds are not range-checked and carry over.

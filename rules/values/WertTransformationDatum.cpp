@@ -3,6 +3,7 @@
 #include <boost/lexical_cast.hpp>
 
 #include "rules/meta/ZahlText.h"
+#include "rules/values/DatumsMuster.h"
 #include "rules/values/FeldEigenschaft.h"
 #include "rules/values/TextHelper.h"
 #include "rules/values/WertTransformationen.h"
@@ -32,10 +33,6 @@ std::string getMonatText(const std::string& format, const std::string& wert) {
 
 std::string getJahrText(const std::string& format, const std::string& wert) {
     return extrahiereFormatTeil(format, wert, 'J', 4);
-}
-
-bool isSchaltjahr(int jahr) {
-    return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0);
 }
 
 bool enthaelt(const std::string& text, const std::string& teil) {
