@@ -56,10 +56,10 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
 }
 
 std::vector<XmlResultRecord> XmlReaderHandler::takeRecords() {
-    if (rootRecord_.occurrences.empty()) {
+    if (!hasRecords()) {
         return {};
     }
-    return std::move(rootRecord_.occurrences.front());
+    return std::move(rootRecord_.nesting->occurrences.front());
 }
 
 // Names are nearly always ASCII, which is already UTF-8: no transcoder call.
@@ -350,7 +350,7 @@ void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value,
     XmlResultRecord& record = *node.record;
     record.values.push_back({value, resolveExtent(extent), context_.namespaceScopes.back()});
     if (!node.children.empty()) {
-        if (record.occurrences.size() < record.values.size()) {
+        if (!record.nesting || record.nesting->occurrences.size() < record.values.size()) {
             openOccurrence(node);
         }
         // The next value of a sub-path belongs to the next occurrence.
@@ -370,15 +370,15 @@ void XmlReaderHandler::resetRecords(XmlQueryNode& node) {
 // its path through the record's shared pool.
 std::vector<XmlResultRecord>& XmlReaderHandler::openOccurrence(XmlQueryNode& node) {
     XmlResultRecord& record = *node.record;
-    if (record.pathPool.size() != node.children.size()) {
-        record.pathPool.clear();
+    if (!record.nesting) {
+        record.nesting = std::make_shared<XmlResultNesting>();
         for (const XmlQueryNode& child : node.children) {
-            record.pathPool.push_back(std::make_shared<std::string>(child.pathText));
+            record.nesting->pathPool.push_back(std::make_shared<std::string>(child.pathText));
         }
     }
-    std::vector<XmlResultRecord>& occurrence = record.occurrences.emplace_back();
+    std::vector<XmlResultRecord>& occurrence = record.nesting->occurrences.emplace_back();
     occurrence.reserve(node.children.size());
-    for (const std::shared_ptr<std::string>& path : record.pathPool) {
+    for (const std::shared_ptr<std::string>& path : record.nesting->pathPool) {
         occurrence.emplace_back().path = path;
     }
     return occurrence;
@@ -395,9 +395,10 @@ void XmlReaderHandler::ensureRecord(XmlQueryNode& node) {
     for (std::size_t k = chain.size(); k-- > 0;) {
         XmlQueryNode& child = *chain[k];
         XmlQueryNode& parent = *child.parent;
-        std::vector<XmlResultRecord>& occurrence = &parent == ancestor && !parent.record->occurrences.empty()
-                                                       ? parent.record->occurrences.back()
-                                                       : openOccurrence(parent);
+        std::vector<XmlResultRecord>& occurrence =
+            &parent == ancestor && parent.record->nesting && !parent.record->nesting->occurrences.empty()
+                ? parent.record->nesting->occurrences.back()
+                : openOccurrence(parent);
         child.record = &occurrence[child.position];
     }
 }

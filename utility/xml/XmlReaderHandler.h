@@ -40,7 +40,7 @@ public:
 
     void setPosition(std::uint64_t position) { position_ = position; }
     bool isDone() const { return done_; }
-    bool hasRecords() const { return !rootRecord_.occurrences.empty(); }
+    bool hasRecords() const { return rootRecord_.nesting && !rootRecord_.nesting->occurrences.empty(); }
     std::vector<XmlResultRecord> takeRecords();
     TransformationOutput& transformation() { return transformation_; }
 

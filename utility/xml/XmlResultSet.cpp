@@ -166,8 +166,11 @@ std::size_t XmlResultSet::getValueCount(const std::string& path) const {
 std::vector<XmlResultSet> XmlResultSet::getResultSets(std::size_t i) const {
     std::vector<XmlResultSet> sets;
     if (const XmlResultRecord* r = record(i)) {
-        sets.reserve(r->occurrences.size());
-        for (const std::vector<XmlResultRecord>& occurrence : r->occurrences) {
+        if (!r->nesting) {
+            return sets;
+        }
+        sets.reserve(r->nesting->occurrences.size());
+        for (const std::vector<XmlResultRecord>& occurrence : r->nesting->occurrences) {
             sets.emplace_back(occurrence, transcoder_, encodingDeclared_);
         }
     }
@@ -176,10 +179,10 @@ std::vector<XmlResultSet> XmlResultSet::getResultSets(std::size_t i) const {
 
 XmlResultSet XmlResultSet::getResultSet(std::size_t i) const {
     const XmlResultRecord* r = record(i);
-    if (r == nullptr || r->occurrences.empty()) {
+    if (r == nullptr || !r->nesting || r->nesting->occurrences.empty()) {
         return XmlResultSet(NoResults, "No results", encodingDeclared_);
     }
-    return XmlResultSet(r->occurrences.front(), transcoder_, encodingDeclared_);
+    return XmlResultSet(r->nesting->occurrences.front(), transcoder_, encodingDeclared_);
 }
 
 std::string XmlResultSet::getQueryPath(std::size_t i) const {

@@ -36,11 +36,20 @@ struct XmlResultValue {
     std::shared_ptr<const XmlNamespaceMap> namespaces;
 };
 
+struct XmlResultNesting;
+
 // The answer to one sub-query of a node. Most records hold one value, which
-// is kept inline.
+// is kept inline; only records of nodes with sub-queries carry a nesting.
 struct XmlResultRecord {
     std::shared_ptr<std::string> path;
     boost::container::small_vector<XmlResultValue, 1> values;
+    // Shared by copies: records are not changed once the pass has ended.
+    std::shared_ptr<XmlResultNesting> nesting;
+};
+
+// For a node with sub-queries: the shared path texts of its sub-queries, and
+// per occurrence of its element one record per sub-query.
+struct XmlResultNesting {
     std::vector<std::shared_ptr<std::string>> pathPool;
     std::vector<std::vector<XmlResultRecord>> occurrences;
 };
