@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "framework/HostLogger.h"
+#include "framework/RequestNutzdaten.h"
 #include "framework/ResultCode.h"
 #include "framework/ZUVNutzdatenListe.h"
 #include "host/FactoryFunctions.h"
@@ -31,9 +31,8 @@ LoopNutzdaten::LoopNutzdaten(std::unique_ptr<NutzdatenProcessingSteps>&& inner) 
 
 int LoopNutzdaten::execute(plugin2::iface::IVorgang* vorgang, ProcessingContext* context,
                            VerarbeitungsErgebnis* ergebnis) {
-    auto* liste = vorgang != nullptr ? dynamic_cast<ZUVNutzdatenListe*>(vorgang->getNutzdaten()) : nullptr;
+    ZUVNutzdatenListe* liste = requireNutzdatenListe(vorgang);
     if (liste == nullptr) {
-        logHost(LogLevel::Error, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
         return ResultCode::NutzdatenInconsistent;
     }
     plugin2::iface::IControlData* controlData = vorgang->getControlData();
