@@ -6,11 +6,6 @@ namespace sarvekrules_42_0 {
 
 namespace {
 
-const std::string& nullText() {
-    static const std::string text = "null";
-    return text;
-}
-
 const std::string& dezimalTrennerKey() {
     static const std::string key = "DezimalTrenner";
     return key;
@@ -23,15 +18,16 @@ bool istEingetragen(const DarstellungsInformation& info, const std::string& gele
     return &gelesen != &info.get(std::string());
 }
 
-// Whether any setting that this system reads is given. The store offers no
-// count of its entries, and keys that nobody reads change nothing.
+// Whether any setting that this system reads is stored, a stored "null"
+// included. The store offers no count of its entries, and keys that nobody
+// reads change nothing.
 bool hatBekanntenEintrag(const DarstellungsInformation& info) {
     static const char* const KEYS[] = {
         "DezimalTrenner", "WertWahr", "WertFalsch", "KonvertiereSteuernummer", "KonvertiereEnumerationen",
         "DatumTrenner", "DatumBereichTrenner", "DatumReihenfolge", "DatumNullenOptional",
     };
     for (const char* key : KEYS) {
-        if (info.get(key) != nullText()) {
+        if (istEingetragen(info, info.get(key))) {
             return true;
         }
     }

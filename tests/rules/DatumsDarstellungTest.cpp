@@ -1,4 +1,5 @@
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,10 @@ TEST(DarstellungsKonverter, DefaultsWithoutSettings) {
     EXPECT_EQ("a-b", k.datumBereichNachIntern("a-b", "dd.MM.yyyy", "-", 0));
     EXPECT_EQ("a-b", k.datumBereichNachDarstellung("a-b", "dd.MM.yyyy", "-", 0));
     EXPECT_EQ("dd.MM.yyyy", k.getDarstellungsMuster("dd.MM.yyyy"));
+    // A stored "null" is an entry: dates are then read.
+    const DarstellungsKonverter mitNull(',', info({{"WertWahr", "null"}}), 2021);
+    EXPECT_EQ("null", mitNull.getWertWahr());
+    EXPECT_THROW(mitNull.datumNachDarstellung("kein Datum", "dd.MM.yyyy", false), std::runtime_error);
 }
 
 TEST(DarstellungsKonverter, ReadsSeparatorsTextsAndSwitches) {
