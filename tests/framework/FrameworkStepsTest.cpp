@@ -39,6 +39,8 @@ protected:
             block->setNutzdatenTicket(ticket);
             liste->add(std::move(block));
         }
+        // Whoever replaces a list deletes the old one.
+        delete vorgang.getNutzdaten();
         vorgang.setNutzdaten(liste);
     }
 

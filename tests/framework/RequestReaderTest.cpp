@@ -310,3 +310,26 @@ TEST_F(RequestReaderTest, EmptyAndForeignDocumentsGiveNoBlocks) {
 }
 
 } // namespace
+
+namespace {
+
+std::string utf16le(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+TEST_F(RequestReaderTest, TheExcerptOfAUtf16DocumentIsCountedInBytes) {
+    const std::string xml = "\xFF\xFE" + utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Sarvek><DatenTeil>" +
+                                                block("T1") + "</DatenTeil></Sarvek>");
+    ASSERT_EQ(read(xml), 0);
+    const std::size_t start = xml.find(utf16le("<DatenTeil>")) + utf16le("<DatenTeil>").size();
+    const std::size_t end = xml.find(utf16le("</DatenTeil>"));
+    EXPECT_EQ(vorgang->ausschnittText(), xml.substr(start, end - start));
+    EXPECT_EQ(liste().at(0)->getNutzdatenTicket(), "T1");
+}
+
+} // namespace
