@@ -32,20 +32,24 @@ std::string block(int i) {
     return "\n    <Nutzdatenblock>\n      <NutzdatenHeader version=\"11\">\n        <NutzdatenTicket>T" +
            std::to_string(i) +
            "</NutzdatenTicket>\n        <Empfaenger id=\"F\">9198</Empfaenger>\n        <Hersteller>\n"
-           "          <ProduktName>Beispielsoftware</ProduktName>\n          <ProduktVersion>1.0</ProduktVersion>\n"
+           "          <ProduktName>Beispielsoftware</ProduktName>\n          "
+           "<ProduktVersion>1.0</ProduktVersion>\n"
            "        </Hersteller>\n        <DatenLieferant>Beispiel GmbH</DatenLieferant>\n"
            "      </NutzdatenHeader>\n      <Nutzdaten>\n        <Datenabholung version=\"12\">\n"
            "          <Fingerprint name=\"3f7a09c2e1\">bWVpbiBGaW5nZXJhYmRydWNr</Fingerprint>\n"
-           "          <Anfrage einschraenkung=\"neue\" von=\"20240101\" bis=\"20240630\" veranlagungsjahr=\"2023\" "
+           "          <Anfrage einschraenkung=\"neue\" von=\"20240101\" bis=\"20240630\" "
+           "veranlagungsjahr=\"2023\" "
            "bundesland=\"NW\" finanzamt=\"5117\" max=\"50\" geschaeftszeichen=\"AZ 2024/17\">"
-           "<Id>ab123cdefghijkmnpqrstuvwxyz01234</Id></Anfrage>\n        </Datenabholung>\n      </Nutzdaten>\n"
+           "<Id>ab123cdefghijkmnpqrstuvwxyz01234</Id></Anfrage>\n        </Datenabholung>\n      "
+           "</Nutzdaten>\n"
            "    </Nutzdatenblock>";
 }
 
 std::string request(int blocks) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Sarvek xmlns=\"http://www.sarvek.example/11\" "
-                      "version=\"11\">\n  <TransferHeader>\n    <DatenArt>SarvekVBBescheidDaten</DatenArt>\n"
-                      "  </TransferHeader>\n  <DatenTeil>";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Sarvek xmlns=\"http://www.sarvek.example/11\" "
+        "version=\"11\">\n  <TransferHeader>\n    <DatenArt>SarvekVBBescheidDaten</DatenArt>\n"
+        "  </TransferHeader>\n  <DatenTeil>";
     for (int i = 1; i <= blocks; ++i) {
         xml += block(i);
     }
@@ -112,7 +116,8 @@ public:
     void read() {
         ZUVNutzdatenListe liste;
         XPathReader reader(&host_, true);
-        if (reader.readXml(&liste, &mapping_, xml_) != 0 || liste.size() != static_cast<std::size_t>(blocks_)) {
+        if (reader.readXml(&liste, &mapping_, xml_) != 0 ||
+            liste.size() != static_cast<std::size_t>(blocks_)) {
             throw std::runtime_error("benchmark request not read");
         }
         benchmark::DoNotOptimize(liste.at(0)->getAnzahlFelder());
@@ -162,4 +167,4 @@ BENCHMARK(BM_RequestBareParse)->Arg(1)->Arg(100);
 BENCHMARK(BM_RequestReadXml)->Arg(1)->Arg(100);
 BENCHMARK(BM_RequestReadXmlToBareParse)->Arg(1)->Arg(100);
 
-} // namespace
+}  // namespace

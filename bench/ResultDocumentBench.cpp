@@ -66,4 +66,4 @@ void BM_ResultDocumentRead(benchmark::State& state) {
 BENCHMARK(BM_ResultDocumentWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultDocumentRead)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -19,4 +19,4 @@ unsigned AnreichernControlData::countStepsOfType(const std::string& typeName) {
     return countIfTypeName(typeid(*this), typeName);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

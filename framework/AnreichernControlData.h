@@ -24,4 +24,4 @@ private:
     std::string key_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

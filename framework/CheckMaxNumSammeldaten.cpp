@@ -43,4 +43,4 @@ unsigned CheckMaxNumSammeldaten::countStepsOfType(const std::string& typeName) {
     return countIfTypeName(typeid(*this), typeName);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

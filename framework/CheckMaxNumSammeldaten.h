@@ -27,4 +27,4 @@ private:
     int fehlerId_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -35,4 +35,4 @@ unsigned CheckNutzdatenTickets::countStepsOfType(const std::string& typeName) {
     return countIfTypeName(typeid(*this), typeName);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

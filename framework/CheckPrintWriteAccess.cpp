@@ -19,23 +19,23 @@ using plugin2::iface::IFileSystemObject;
 int checkFile(IFileSystemObject& datei) {
     if (datei.access(IFileSystemObject::Exists)) {
         if (!datei.access(IFileSystemObject::Writable) || !opensForWriting(util::Path(datei.getPath()))) {
-            logHost(LogLevel::Error, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ",
-                    escapeForLog(datei.getPath()));
+            logHost(LogLevel::Error,
+                    "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ", escapeForLog(datei.getPath()));
             return ResultCode::PdfNotWritable;
         }
         return ResultCode::NoError;
     }
     // Only the file that this probe created is removed again.
     if (!datei.create()) {
-        logHost(LogLevel::Error, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: ",
-                escapeForLog(datei.getPath()));
+        logHost(LogLevel::Error,
+                "PDF-Datei fuer Ausdruck kann nicht angelegt werden: ", escapeForLog(datei.getPath()));
         return ResultCode::PdfNotWritable;
     }
     datei.remove(0);
     return ResultCode::NoError;
 }
 
-} // namespace
+}  // namespace
 
 int CheckPrintWriteAccess::execute(plugin2::iface::IVorgang* vorgang, ProcessingContext* context,
                                    VerarbeitungsErgebnis*) {
@@ -82,4 +82,4 @@ unsigned CheckPrintWriteAccess::countStepsOfType(const std::string& typeName) {
     return countIfTypeName(typeid(*this), typeName);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

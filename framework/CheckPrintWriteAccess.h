@@ -13,4 +13,4 @@ public:
     unsigned countStepsOfType(const std::string& typeName) override;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

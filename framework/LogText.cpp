@@ -6,9 +6,11 @@ namespace xarc::zuv2 {
 
 namespace {
 
-bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+bool isControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
 
-} // namespace
+}  // namespace
 
 std::string escapeForLog(const std::string& text) {
     std::size_t first = 0;
@@ -45,4 +47,4 @@ void appendDecimal(std::string& out, unsigned long long value) {
     out.append(buffer, result.ptr);
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

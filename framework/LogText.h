@@ -12,4 +12,4 @@ std::string escapeForLog(const std::string& text);
 // Appends a number in decimal, without a stream.
 void appendDecimal(std::string& out, unsigned long long value);
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -24,7 +24,7 @@ bool isFileNameTicket(const std::string& ticket) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void buildPdfDateiname(std::string& out, plugin2::iface::IHostObject*, const std::string& muster,
                        const std::string& nutzdatenticket, bool mehrereBloecke) {
@@ -52,4 +52,4 @@ void buildPdfDateiname(std::string& out, plugin2::iface::IHostObject*, const std
     out = path.str();
 }
 
-} // namespace xarc::zuv2::PrintUtils
+}  // namespace xarc::zuv2::PrintUtils

@@ -11,8 +11,7 @@ namespace xarc::zuv2::PrintUtils {
 // behind the stem. An empty pattern, and with several blocks a ticket that
 // is not 1 to 32 ASCII letters or digits, give the empty name. hostObjekt
 // is not used.
-void buildPdfDateiname(std::string& out, plugin2::iface::IHostObject* hostObjekt,
-                       const std::string& muster, const std::string& nutzdatenticket,
-                       bool mehrereBloecke);
+void buildPdfDateiname(std::string& out, plugin2::iface::IHostObject* hostObjekt, const std::string& muster,
+                       const std::string& nutzdatenticket, bool mehrereBloecke);
 
-} // namespace xarc::zuv2::PrintUtils
+}  // namespace xarc::zuv2::PrintUtils

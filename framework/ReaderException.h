@@ -19,4 +19,4 @@ private:
     std::string message_;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

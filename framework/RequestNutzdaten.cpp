@@ -12,4 +12,4 @@ ZUVNutzdatenListe* requireNutzdatenListe(plugin2::iface::IVorgang* vorgang) {
     return liste;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -9,4 +9,4 @@ namespace xarc::zuv2 {
 // logged, when it is missing or of a foreign type.
 ZUVNutzdatenListe* requireNutzdatenListe(plugin2::iface::IVorgang* vorgang);
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

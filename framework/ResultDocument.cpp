@@ -46,10 +46,9 @@ enum Feld : std::size_t {
 
 XmlQuery recordQuery(const char* element, const char* idElement) {
     XmlQuery record(std::string("/XarcBearbeiteVorgang[1]/") + element, XmlQuery::kUnlimited);
-    for (const char* sub :
-         {"Nutzdatenticket", "Feldidentifikator", "Mehrfachzeilenindex", "LfdNrVordruck",
-          "VordruckZeilennummer", "SemantischerIndex/@name", "SemantischerIndex", "Untersachbereich",
-          "PrivateKennnummer", "RegelName", idElement, "Text"}) {
+    for (const char* sub : {"Nutzdatenticket", "Feldidentifikator", "Mehrfachzeilenindex", "LfdNrVordruck",
+                            "VordruckZeilennummer", "SemantischerIndex/@name", "SemantischerIndex",
+                            "Untersachbereich", "PrivateKennnummer", "RegelName", idElement, "Text"}) {
         record.addSubQuery(XmlQuery(sub, XmlQuery::kUnlimited));
     }
     return record;
@@ -151,9 +150,9 @@ void writeRecord(XmlStreamWriter& writer, const ErgebnisEintrag& e, bool benannt
     XmlText xmlText;
     writer.writeStartElement(fehler ? "FehlerRegelpruefung" : "Hinweis");
     if (fehler) {
-        writer.writeTextElement("Nutzdatenticket",
-                                e.nutzdatenticket.empty() ? std::string("-")
-                                                          : xmlText("Nutzdatenticket", e.nutzdatenticket));
+        writer.writeTextElement("Nutzdatenticket", e.nutzdatenticket.empty()
+                                                       ? std::string("-")
+                                                       : xmlText("Nutzdatenticket", e.nutzdatenticket));
     } else {
         writeIfNotEmpty(writer, "Nutzdatenticket", e.nutzdatenticket);
     }
@@ -179,7 +178,7 @@ void writeRecord(XmlStreamWriter& writer, const ErgebnisEintrag& e, bool benannt
     writer.writeEndElement();
 }
 
-} // namespace
+}  // namespace
 
 VerarbeitungsErgebnis readErgebnisXml(const std::string& resultXml) {
     VerarbeitungsErgebnis ergebnis;
@@ -188,8 +187,8 @@ VerarbeitungsErgebnis readErgebnisXml(const std::string& resultXml) {
     }
     const util::xml::XercesGuard xerces;
     XmlResultSet result;
-    util::xml::readXmlValues(result, resultXml.data(), resultXml.size(), ergebnisQuery(),
-                             std::string(), nullptr, "UTF-8");
+    util::xml::readXmlValues(result, resultXml.data(), resultXml.size(), ergebnisQuery(), std::string(),
+                             nullptr, "UTF-8");
     if (result.hasError()) {
         logHost(LogLevel::Error, kReadFailedLog);
         throw XmlError(kReadFailed);
@@ -252,8 +251,7 @@ void writeHinweis(XmlStreamWriter& writer, const ErgebnisEintrag& eintrag, bool 
     writeRecord(writer, eintrag, benannt, false);
 }
 
-void writeErfolg(XmlStreamWriter& writer, const std::string& telenummer,
-                 const std::string& ordnungsbegriff) {
+void writeErfolg(XmlStreamWriter& writer, const std::string& telenummer, const std::string& ordnungsbegriff) {
     if (telenummer.empty() && ordnungsbegriff.empty()) {
         writer.writeEmptyElement("Erfolg");
         return;
@@ -264,4 +262,4 @@ void writeErfolg(XmlStreamWriter& writer, const std::string& telenummer,
     writer.writeEndElement();
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

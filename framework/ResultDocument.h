@@ -34,4 +34,4 @@ void writeHinweis(util::xml::XmlStreamWriter& writer, const ErgebnisEintrag& ein
 void writeErfolg(util::xml::XmlStreamWriter& writer, const std::string& telenummer,
                  const std::string& ordnungsbegriff);
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

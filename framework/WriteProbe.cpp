@@ -30,4 +30,4 @@ bool opensForWriting(const util::Path& path) {
     return regular;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

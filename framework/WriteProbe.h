@@ -9,4 +9,4 @@ namespace xarc::zuv2 {
 // link, and is closed again at once.
 bool opensForWriting(const util::Path& path);
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -32,12 +32,12 @@ const char* const kBufferId = "sonstige Datenarten (XPath, in Memory)";
 std::unique_ptr<plugin2::iface::IProgressObject> createProgress(plugin2::iface::IHostObject* host) {
     auto factory = plugin2::iface::factoryAs<plugin2::iface::ProgressFactory>(
         plugin2::iface::getFactoryFuncById(plugin2::iface::ProgressFactoryId));
-    return std::unique_ptr<plugin2::iface::IProgressObject>(factory != nullptr ? factory(host)
-                                                                               : nullptr);
+    return std::unique_ptr<plugin2::iface::IProgressObject>(factory != nullptr ? factory(host) : nullptr);
 }
 
 std::string xercesMessage(const XMLCh* message) {
-    return util::xml::transcodeToString(message, util::xml::makeTranscoder(util::xml::TranscoderEncoding::Utf8),
+    return util::xml::transcodeToString(message,
+                                        util::xml::makeTranscoder(util::xml::TranscoderEncoding::Utf8),
                                         util::xml::TranscodeErrorMode::AsciiFallback);
 }
 
@@ -91,7 +91,7 @@ private:
     xercesc::SAX2XMLReader& reader_;
 };
 
-} // namespace
+}  // namespace
 
 XPathReader::XPathReader(plugin2::iface::IHostObject* hostObjekt, bool sammeldatenErlaubt)
     : hostObjekt_(hostObjekt), sammeldatenErlaubt_(sammeldatenErlaubt) {}
@@ -145,11 +145,10 @@ int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const s
         util::xml::HardenedXmlReader hardened;
         xercesc::SAX2XMLReader& reader = hardened.reader();
         setRequestFeatures(reader);
-        XPathReaderHandler handler(ziel, mapping, &reader, sammeldatenErlaubt_, xml.size(),
-                                   progress.get());
+        XPathReaderHandler handler(ziel, mapping, &reader, sammeldatenErlaubt_, xml.size(), progress.get());
         const HandlerInstallation installation(reader, handler);
-        const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()),
-                                                xml.size(), kBufferId, false);
+        const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
+                                                kBufferId, false);
         reader.parse(source);
         code = handler.getCode();
         const std::uint64_t bom = byteOrderMarkLength(xml);
@@ -183,4 +182,4 @@ int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const s
     return code;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

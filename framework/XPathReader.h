@@ -38,4 +38,4 @@ private:
     std::uint64_t excerptEnd_ = 0;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -58,14 +58,16 @@ std::string lineAndColumn(const char* lineText, std::uint64_t line, const char* 
     return text;
 }
 
-} // namespace
+}  // namespace
 
 XPathReaderHandler::XPathReaderHandler(ZUVNutzdatenListe* ziel, const XPathMapping* mapping,
                                        xercesc::SAX2XMLReader* reader, bool sammeldatenErlaubt,
-                                       std::size_t documentLength,
-                                       plugin2::iface::IProgressObject* progress)
-    : ziel_(ziel), mapping_(shareCopy(mapping)), documentLength_(documentLength),
-      progress_(progress), reader_(reader),
+                                       std::size_t documentLength, plugin2::iface::IProgressObject* progress)
+    : ziel_(ziel),
+      mapping_(shareCopy(mapping)),
+      documentLength_(documentLength),
+      progress_(progress),
+      reader_(reader),
       transcoder_(util::xml::makeTranscoder(util::xml::TranscoderEncoding::Utf8)),
       blockMaximum_(sammeldatenErlaubt ? 0 : 1) {
     if (transcoder_ == nullptr) {
@@ -90,8 +92,8 @@ std::string XPathReaderHandler::locatorPrefix() const {
     if (locator_ == nullptr) {
         return std::string();
     }
-    return lineAndColumn("Zeile ", locator_->getLineNumber(), " (Spalte ",
-                         locator_->getColumnNumber(), "): ");
+    return lineAndColumn("Zeile ", locator_->getLineNumber(), " (Spalte ", locator_->getColumnNumber(),
+                         "): ");
 }
 
 void XPathReaderHandler::transcodeInto(std::string& out, const XMLCh* text, std::size_t length) {
@@ -200,8 +202,8 @@ void XPathReaderHandler::setDocumentLocator(const xercesc::Locator* const locato
     locator_ = locator;
 }
 
-void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname,
-                                      const XMLCh* const, const xercesc::Attributes& attributes) {
+void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                      const xercesc::Attributes& attributes) {
     if (depth_ > 0) {
         hasChild_[depth_ - 1] = 1;
     }
@@ -249,8 +251,7 @@ void XPathReaderHandler::readNutzdatenheaderAttributes(const xercesc::Attributes
         if (name == kVersion) {
             block_->setNutzdatenHeaderVersion(value);
         } else {
-            warn(std::string(kHeaderAttribute) + ": Unerwartetes Attribut: " + name +
-                 " in Nutzdatenheader");
+            warn(std::string(kHeaderAttribute) + ": Unerwartetes Attribut: " + name + " in Nutzdatenheader");
         }
     }
 }
@@ -397,14 +398,16 @@ void XPathReaderHandler::storeUnknown(const char* kind, const std::string& xpath
 
 void XPathReaderHandler::warning(const xercesc::SAXParseException&) {}
 
-void XPathReaderHandler::error(const xercesc::SAXParseException& exc) { fatalError(exc); }
+void XPathReaderHandler::error(const xercesc::SAXParseException& exc) {
+    fatalError(exc);
+}
 
 void XPathReaderHandler::fatalError(const xercesc::SAXParseException& exc) {
     code_ = ResultCode::ReadFailed;
-    std::string message = lineAndColumn("Zeile ", exc.getLineNumber(), " (Spalte ",
-                                        exc.getColumnNumber(), ") : ");
+    std::string message =
+        lineAndColumn("Zeile ", exc.getLineNumber(), " (Spalte ", exc.getColumnNumber(), ") : ");
     message += transcode(exc.getMessage());
     throw ReaderException(ResultCode::ReadFailed, std::move(message));
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

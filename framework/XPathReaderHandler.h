@@ -27,19 +27,18 @@ namespace xarc::zuv2 {
 // finding leaves as ReaderException.
 class XPathReaderHandler : public xercesc::DefaultHandler {
 public:
-    XPathReaderHandler(ZUVNutzdatenListe* ziel, const XPathMapping* mapping,
-                       xercesc::SAX2XMLReader* reader, bool sammeldatenErlaubt,
-                       std::size_t documentLength, plugin2::iface::IProgressObject* progress);
+    XPathReaderHandler(ZUVNutzdatenListe* ziel, const XPathMapping* mapping, xercesc::SAX2XMLReader* reader,
+                       bool sammeldatenErlaubt, std::size_t documentLength,
+                       plugin2::iface::IProgressObject* progress);
     ~XPathReaderHandler() override;
 
     XPathReaderHandler(const XPathReaderHandler&) = delete;
     XPathReaderHandler& operator=(const XPathReaderHandler&) = delete;
 
     void setDocumentLocator(const xercesc::Locator* const locator) override;
-    void startElement(const XMLCh* const uri, const XMLCh* const localname,
-                      const XMLCh* const qname, const xercesc::Attributes& attributes) override;
-    void endElement(const XMLCh* const uri, const XMLCh* const localname,
-                    const XMLCh* const qname) override;
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attributes) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
     void warning(const xercesc::SAXParseException& exc) override;
     void error(const xercesc::SAXParseException& exc) override;
@@ -123,4 +122,4 @@ private:
     std::uint64_t previousEndOffset_ = 0;
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

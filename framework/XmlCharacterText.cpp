@@ -9,11 +9,13 @@ namespace {
 const char* const kReplacement = "\xEF\xBF\xBD";
 
 bool isXmlChar(std::uint32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // The length of the well-formed sequence of an allowed character at i, or
 // 0 when there is none.
@@ -53,7 +55,7 @@ std::size_t validSequenceAt(const std::string& text, std::size_t i) {
     return c >= minimum && isXmlChar(c) ? length : 0;
 }
 
-} // namespace
+}  // namespace
 
 bool isXmlCharacterText(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -87,4 +89,4 @@ std::string toXmlCharacterText(const std::string& text) {
     return out;
 }
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

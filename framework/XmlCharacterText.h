@@ -12,4 +12,4 @@ bool isXmlCharacterText(const std::string& text);
 // CR, surrogates, U+FFFE, U+FFFF).
 std::string toXmlCharacterText(const std::string& text);
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -11,4 +11,4 @@ public:
     explicit XmlError(const std::string& message) : std::runtime_error(message) {}
 };
 
-} // namespace xarc::zuv2
+}  // namespace xarc::zuv2

@@ -69,8 +69,8 @@ TEST_F(FrameworkStepsTest, EveryBlockStepNeedsTheReadersList) {
     for (IProcessingStep* step : std::vector<IProcessingStep*>{&tickets, &maxNum, &print}) {
         xarcapi::clearLog();
         EXPECT_EQ(run(*step), 610001017);
-        EXPECT_EQ(linesAt(4),
-                  std::vector<std::string>{"Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor"});
+        EXPECT_EQ(linesAt(4), std::vector<std::string>{
+                                  "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor"});
     }
     setBlocks({});
     EXPECT_EQ(run(tickets), 610001032);
@@ -120,8 +120,8 @@ TEST_F(FrameworkStepsTest, TheFirstBlockBeyondTheLimitIsRecorded) {
 }
 
 TEST_F(FrameworkStepsTest, EnrichmentHandsItsKeyToItsOperation) {
-    AnreichernControlData a([](xarc::plugin2::iface::IControlData* c, const std::string& k) { return c->anreichernA(k); },
-                            "L");
+    AnreichernControlData a(
+        [](xarc::plugin2::iface::IControlData* c, const std::string& k) { return c->anreichernA(k); }, "L");
     AnreichernControlData b(std::mem_fn(&xarc::plugin2::iface::IControlData::anreichernB), "CS");
     EXPECT_EQ(run(a), 0);
     EXPECT_EQ(run(b), 0);
@@ -198,13 +198,28 @@ TEST_F(PrintWriteAccessTest, PathsThatCannotBeWrittenGiveTheirCodes) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {(dir / "link.pdf").string(), {"T1"}, 610501004, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: "},
-        {(dir / "ordner.pdf").string(), {"T1"}, 610501004, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: "},
-        {(dir / "fifo.pdf").string(), {"T1"}, 610501004, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: "},
-        {(dir / "fehlt" / "x.pdf").string(), {"T1"}, 610501004, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: "},
+        {(dir / "link.pdf").string(),
+         {"T1"},
+         610501004,
+         "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: "},
+        {(dir / "ordner.pdf").string(),
+         {"T1"},
+         610501004,
+         "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: "},
+        {(dir / "fifo.pdf").string(),
+         {"T1"},
+         610501004,
+         "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: "},
+        {(dir / "fehlt" / "x.pdf").string(),
+         {"T1"},
+         610501004,
+         "PDF-Datei fuer Ausdruck kann nicht angelegt werden: "},
         {"", {"T1"}, 610001032, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"},
         {"", {"T1", "T2"}, 610001032, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"},
-        {(dir / "%t.pdf").string(), {"T1", "../x"}, 610001032, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"},
+        {(dir / "%t.pdf").string(),
+         {"T1", "../x"},
+         610001032,
+         "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"},
     };
     for (const Case& c : cases) {
         xarcapi::clearLog();
@@ -229,4 +244,4 @@ TEST_F(PrintWriteAccessTest, WithoutFileSystemObjectTheCheckFails) {
     EXPECT_EQ(linesAt(4).back(), "Dateisystemobjekt kann nicht instanziiert werden");
 }
 
-} // namespace
+}  // namespace

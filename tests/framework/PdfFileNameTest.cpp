@@ -43,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(
                                "C:\\out\\bescheid_12345678901234567890123456789012.pdf"},
                       NameCase{"C:/out/bescheid.pdf", "../x", false, "C:\\out\\bescheid.pdf"}));
 
-} // namespace
+}  // namespace

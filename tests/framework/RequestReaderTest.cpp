@@ -111,9 +111,11 @@ TEST_F(RequestReaderTest, HeaderDeviationsAreWarningsAndTheReadGoesOn) {
         "<Hersteller><Marke>m</Marke></Hersteller></NutzdatenHeader>"
         "<Nutzdaten><Datenabholung version=\"12\"/></Nutzdaten></Nutzdatenblock>";
     ASSERT_EQ(read(document(bloecke)), 0);
-    EXPECT_TRUE(logged(3, "xarc::zuv2::XPathReaderHandler::readNutzdatenheaderAttribute: Unerwartetes "
-                          "Attribut: art in Nutzdatenheader"));
-    EXPECT_TRUE(logged(3, "readNutzdatenheaderElementAttribute: Unerwartetes Attribut: typ im Element: Empfaenger"));
+    EXPECT_TRUE(logged(3,
+                       "xarc::zuv2::XPathReaderHandler::readNutzdatenheaderAttribute: Unerwartetes "
+                       "Attribut: art in Nutzdatenheader"));
+    EXPECT_TRUE(
+        logged(3, "readNutzdatenheaderElementAttribute: Unerwartetes Attribut: typ im Element: Empfaenger"));
     EXPECT_TRUE(logged(3, "readNutzdatenheaderElementAttribute: Unerwartetes Element: Sonstiges"));
     EXPECT_TRUE(logged(3, "readNutzdatenheaderWert: Unerwartetes Element: Sonstiges in Nutzdatenheader"));
     EXPECT_TRUE(logged(3, "readHerstellerWert: Unerwartetes Element: Marke in Hersteller"));
@@ -146,7 +148,8 @@ TEST_P(RequestReaderFaultTest, EndsWithCodeMessageAndTheCompletedBlocks) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind("xarc::zuv2::XPathReader::readXml: Zeile 2 (Spalte ", 0), 0u) << errors[0];
     EXPECT_NE(errors[0].find(f.message), std::string::npos) << errors[0];
-    EXPECT_EQ(errors[1], "Das Einlesen der SarvekDaten ist fehlgeschlagen. Fehlercode: " + std::to_string(f.code));
+    EXPECT_EQ(errors[1],
+              "Das Einlesen der SarvekDaten ist fehlgeschlagen. Fehlercode: " + std::to_string(f.code));
 }
 
 const std::string kHeader = "<NutzdatenHeader><NutzdatenTicket>T</NutzdatenTicket></NutzdatenHeader>";
@@ -155,28 +158,35 @@ const std::string kNutzdaten = "<Nutzdaten><Datenabholung version=\"12\"/></Nutz
 INSTANTIATE_TEST_SUITE_P(
     Envelope, RequestReaderFaultTest,
     ::testing::Values(
-        EnvelopeFault{"SecondBlockWithoutSammeldaten", block("T1") + block("T2"), false, 610301110,
-                      "): Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.", 1},
-        EnvelopeFault{"TwoNutzdaten", "<Nutzdatenblock>" + kHeader + kNutzdaten + kNutzdaten + "</Nutzdatenblock>",
-                      true, 610301109,
+        EnvelopeFault{
+            "SecondBlockWithoutSammeldaten", block("T1") + block("T2"), false, 610301110,
+            "): Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.",
+            1},
+        EnvelopeFault{"TwoNutzdaten",
+                      "<Nutzdatenblock>" + kHeader + kNutzdaten + kNutzdaten + "</Nutzdatenblock>", true,
+                      610301109,
                       "): xarc::zuv2::XPathReaderHandler::elementCheck: Zu viele Elemente: Nutzdaten", 0},
-        EnvelopeFault{"TwoHeaders", "<Nutzdatenblock>" + kHeader + kHeader + kNutzdaten + "</Nutzdatenblock>", true,
-                      610301006, "elementCheck: Zu viele Elemente: NutzdatenHeader", 0},
-        EnvelopeFault{"NestedBlock", block("T1") + "<Nutzdatenblock>" + kHeader + block("T3") + "</Nutzdatenblock>",
-                      true, 610301006, "elementCheck: Element Nutzdatenblock darf nicht verschachtelt werden", 1},
-        EnvelopeFault{"TwoHerstellerInOneHeader",
-                      "<Nutzdatenblock><NutzdatenHeader><Hersteller/><Hersteller/></NutzdatenHeader></Nutzdatenblock>",
-                      true, 610301006, "elementCheck: Zu viele Elemente: Hersteller", 0},
-        EnvelopeFault{"NotWellFormed", block("T1") + "<Nutzdatenblock><NutzdatenHeader></Nutzdatenblock>", true,
-                      610301006, ") : ", 1}),
+        EnvelopeFault{"TwoHeaders", "<Nutzdatenblock>" + kHeader + kHeader + kNutzdaten + "</Nutzdatenblock>",
+                      true, 610301006, "elementCheck: Zu viele Elemente: NutzdatenHeader", 0},
+        EnvelopeFault{"NestedBlock",
+                      block("T1") + "<Nutzdatenblock>" + kHeader + block("T3") + "</Nutzdatenblock>", true,
+                      610301006, "elementCheck: Element Nutzdatenblock darf nicht verschachtelt werden", 1},
+        EnvelopeFault{
+            "TwoHerstellerInOneHeader",
+            "<Nutzdatenblock><NutzdatenHeader><Hersteller/><Hersteller/></NutzdatenHeader></Nutzdatenblock>",
+            true, 610301006, "elementCheck: Zu viele Elemente: Hersteller", 0},
+        EnvelopeFault{"NotWellFormed", block("T1") + "<Nutzdatenblock><NutzdatenHeader></Nutzdatenblock>",
+                      true, 610301006, ") : ", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RequestReaderTest, TheLogLineOfAFaultNamesItsLineAndColumn) {
-    const std::string xml = "<Sarvek>\n<DatenTeil>\n<Nutzdatenblock>\n<NutzdatenHeader/>\n<Nutzdaten/>\n"
-                            "<Nutzdaten/>\n</Nutzdatenblock>\n</DatenTeil>\n</Sarvek>";
+    const std::string xml =
+        "<Sarvek>\n<DatenTeil>\n<Nutzdatenblock>\n<NutzdatenHeader/>\n<Nutzdaten/>\n"
+        "<Nutzdaten/>\n</Nutzdatenblock>\n</DatenTeil>\n</Sarvek>";
     EXPECT_EQ(read(xml), 610301109);
-    EXPECT_EQ(linesAt(4).at(0), "xarc::zuv2::XPathReader::readXml: Zeile 6 (Spalte 13): "
-                                "xarc::zuv2::XPathReaderHandler::elementCheck: Zu viele Elemente: Nutzdaten");
+    EXPECT_EQ(linesAt(4).at(0),
+              "xarc::zuv2::XPathReader::readXml: Zeile 6 (Spalte 13): "
+              "xarc::zuv2::XPathReaderHandler::elementCheck: Zu viele Elemente: Nutzdaten");
 }
 
 // The excerpt runs from the end of the DatenTeil start tag to the end of
@@ -186,7 +196,8 @@ struct ExcerptCase {
     std::string xml;
 };
 
-class RequestReaderExcerptTest : public RequestReaderTest, public ::testing::WithParamInterface<ExcerptCase> {};
+class RequestReaderExcerptTest : public RequestReaderTest,
+                                 public ::testing::WithParamInterface<ExcerptCase> {};
 
 TEST_P(RequestReaderExcerptTest, IsTheByteExactStretchOfTheBlocks) {
     const std::string& xml = GetParam().xml;
@@ -211,14 +222,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExcerptCase{"Plain", document(block("T1") + block("T2"))},
         ExcerptCase{"CrLf", crlf("<?xml version=\"1.0\"?>\n<Sarvek>\n<TransferHeader>\n</TransferHeader>\n"
-                                 "<DatenTeil>\n" + block("T1") + "\n" + block("T2") + "\n</DatenTeil>\n</Sarvek>\n")},
+                                 "<DatenTeil>\n" +
+                                 block("T1") + "\n" + block("T2") + "\n</DatenTeil>\n</Sarvek>\n")},
         ExcerptCase{"ByteOrderMark", "\xEF\xBB\xBF" + document(block("T1"))},
-        ExcerptCase{"ByteOrderMarkWithoutDeclaration", "\xEF\xBB\xBF<Sarvek><DatenTeil>" + block("T1") + "</DatenTeil></Sarvek>"},
+        ExcerptCase{"ByteOrderMarkWithoutDeclaration",
+                    "\xEF\xBB\xBF<Sarvek><DatenTeil>" + block("T1") + "</DatenTeil></Sarvek>"},
         ExcerptCase{"MultiByteUtf8", document(block("T\xC3\xA4") + block("T2"),
-                                              "<Name>Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80</Name>")},
-        ExcerptCase{"Latin9", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<Sarvek><TransferHeader>"
-                              "<Name>Gr\xFC\xDF" "e \xA4</Name></TransferHeader><DatenTeil>\r\n" +
-                                  block("T1", "<Anfrage von=\"\xE4\"/>") + "\r\n</DatenTeil></Sarvek>"}),
+                                              "<Name>Gr\xC3\xBC\xC3\x9F"
+                                              "e \xE2\x82\xAC \xF0\x9F\x98\x80</Name>")},
+        ExcerptCase{"Latin9",
+                    "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<Sarvek><TransferHeader>"
+                    "<Name>Gr\xFC\xDF"
+                    "e \xA4</Name></TransferHeader><DatenTeil>\r\n" +
+                        block("T1", "<Anfrage von=\"\xE4\"/>") + "\r\n</DatenTeil></Sarvek>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RequestReaderTest, Latin9TextsArriveAsUtf8) {
@@ -284,7 +300,8 @@ TEST_F(RequestReaderTest, ProgressRunsFromZeroToTheLengthAndIsOptional) {
 
 // Nothing that a document type declaration could define reaches a field.
 TEST_F(RequestReaderTest, DocumentTypeDeclarationsAndEntitiesAreRefused) {
-    const std::string body = "<Sarvek><DatenTeil>" + block("T1", "<Anfrage von=\"&e;\"/>") + "</DatenTeil></Sarvek>";
+    const std::string body =
+        "<Sarvek><DatenTeil>" + block("T1", "<Anfrage von=\"&e;\"/>") + "</DatenTeil></Sarvek>";
     for (const std::string& doctype :
          {std::string("<!DOCTYPE Sarvek [<!ENTITY e \"geheim\">]>"),
           std::string("<!DOCTYPE Sarvek SYSTEM \"file:///etc/passwd\">"),
@@ -309,7 +326,7 @@ TEST_F(RequestReaderTest, EmptyAndForeignDocumentsGiveNoBlocks) {
     EXPECT_EQ(liste().size(), 0u);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -323,8 +340,9 @@ std::string utf16le(const std::string& ascii) {
 }
 
 TEST_F(RequestReaderTest, TheExcerptOfAUtf16DocumentIsCountedInBytes) {
-    const std::string xml = "\xFF\xFE" + utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Sarvek><DatenTeil>" +
-                                                block("T1") + "</DatenTeil></Sarvek>");
+    const std::string xml =
+        "\xFF\xFE" + utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Sarvek><DatenTeil>" + block("T1") +
+                             "</DatenTeil></Sarvek>");
     ASSERT_EQ(read(xml), 0);
     const std::size_t start = xml.find(utf16le("<DatenTeil>")) + utf16le("<DatenTeil>").size();
     const std::size_t end = xml.find(utf16le("</DatenTeil>"));
@@ -332,4 +350,4 @@ TEST_F(RequestReaderTest, TheExcerptOfAUtf16DocumentIsCountedInBytes) {
     EXPECT_EQ(liste().at(0)->getNutzdatenTicket(), "T1");
 }
 
-} // namespace
+}  // namespace

@@ -23,7 +23,8 @@ inline std::string block(const std::string& ticket, const std::string& payload =
            "</Datenabholung></Nutzdaten></Nutzdatenblock>";
 }
 
-inline std::string document(const std::string& bloecke, const std::string& transferHeader = "<DatenArt>X</DatenArt>") {
+inline std::string document(const std::string& bloecke,
+                            const std::string& transferHeader = "<DatenArt>X</DatenArt>") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Sarvek xmlns=\"http://www.sarvek.example/11\" "
            "version=\"11\"><TransferHeader>" +
            transferHeader + "</TransferHeader><DatenTeil>" + bloecke + "</DatenTeil></Sarvek>";
@@ -51,4 +52,4 @@ inline std::string wert(const xarc::zuv2::ZUVDaten& block, const std::string& fe
     return block.getWert(&id);
 }
 
-} // namespace requestdoc
+}  // namespace requestdoc

@@ -73,15 +73,18 @@ TEST_F(ResultDocumentTest, WriteReadWriteGivesTheSameBytes) {
     xarcapi::setSettingBool(SettingsKey::BenannteSemantischeIndizes, true);
     VerarbeitungsErgebnis ergebnis;
     ergebnis.addFehler(vollerEintrag());
-    ergebnis.addFehler(ErgebnisEintrag("", "F", "", "", "", {{"Jahr", "2023"}, {"Art \"x\"", "\"a\" & <b>"}}, "",
-                                       "", "", "10488", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80"));
+    ergebnis.addFehler(ErgebnisEintrag("", "F", "", "", "", {{"Jahr", "2023"}, {"Art \"x\"", "\"a\" & <b>"}},
+                                       "", "", "", "10488",
+                                       "Gr\xC3\xBC\xC3\x9F"
+                                       "e \xE2\x82\xAC \xF0\x9F\x98\x80"));
     ErgebnisEintrag hinweis = fehler("", "7", "Nur ein Hinweis");
     hinweis.semantischeIndizes = {{"Leer", ""}};
     ergebnis.addHinweis(hinweis);
 
     const std::string first = write(ergebnis);
-    EXPECT_NE(first.find("<SemantischerIndex name=\"Art &quot;x&quot;\">\"a\" &amp; &lt;b&gt;</SemantischerIndex>"),
-              std::string::npos)
+    EXPECT_NE(
+        first.find("<SemantischerIndex name=\"Art &quot;x&quot;\">\"a\" &amp; &lt;b&gt;</SemantischerIndex>"),
+        std::string::npos)
         << first;
     const VerarbeitungsErgebnis gelesen = readErgebnisXml(first);
     ASSERT_EQ(gelesen.getAnzahlFehler(), 2u);
@@ -115,16 +118,20 @@ TEST_F(ResultDocumentTest, SemanticIndicesAreReadAsPairsOneTextOrNeither) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"<SemantischerIndex name=\"a\">1</SemantischerIndex><SemantischerIndex name=\"b\">2</SemantischerIndex>",
-         {{"a", "1"}, {"b", "2"}}, ""},
+        {"<SemantischerIndex name=\"a\">1</SemantischerIndex><SemantischerIndex "
+         "name=\"b\">2</SemantischerIndex>",
+         {{"a", "1"}, {"b", "2"}},
+         ""},
         {"<SemantischerIndex>1</SemantischerIndex>", {}, "1"},
-        {"<SemantischerIndex name=\"a\">1</SemantischerIndex><SemantischerIndex>2</SemantischerIndex>", {}, ""},
+        {"<SemantischerIndex name=\"a\">1</SemantischerIndex><SemantischerIndex>2</SemantischerIndex>",
+         {},
+         ""},
         {"<SemantischerIndex>1</SemantischerIndex><SemantischerIndex>2</SemantischerIndex>", {}, ""},
     };
     for (const Case& c : cases) {
-        const VerarbeitungsErgebnis e = readErgebnisXml(
-            "<XarcBearbeiteVorgang><Hinweis>" + c.elements + "<FachlicheHinweisId>5</FachlicheHinweisId></Hinweis>"
-            "</XarcBearbeiteVorgang>");
+        const VerarbeitungsErgebnis e = readErgebnisXml("<XarcBearbeiteVorgang><Hinweis>" + c.elements +
+                                                        "<FachlicheHinweisId>5</FachlicheHinweisId></Hinweis>"
+                                                        "</XarcBearbeiteVorgang>");
         ASSERT_EQ(e.getAnzahlHinweise(), 1u) << c.elements;
         EXPECT_EQ(e.getHinweis(0).semantischeIndizes, c.paare) << c.elements;
         EXPECT_EQ(e.getHinweis(0).semantischerIndex, c.text) << c.elements;
@@ -133,12 +140,14 @@ TEST_F(ResultDocumentTest, SemanticIndicesAreReadAsPairsOneTextOrNeither) {
 }
 
 TEST_F(ResultDocumentTest, RecordsOfTheCurrentDocumentComeInDocumentOrder) {
-    const VerarbeitungsErgebnis e = readErgebnisXml(
-        kDeclaration + kRoot +
-        "<FehlerRegelpruefung><Nutzdatenticket>1</Nutzdatenticket><Text>a &amp; b</Text></FehlerRegelpruefung>"
-        "<Hinweis><Text>h</Text></Hinweis><Erfolg/><Anderes/>"
-        "<FehlerRegelpruefung><Nutzdatenticket>2</Nutzdatenticket><RegelName>R</RegelName></FehlerRegelpruefung>"
-        "</XarcBearbeiteVorgang>");
+    const VerarbeitungsErgebnis e =
+        readErgebnisXml(kDeclaration + kRoot +
+                        "<FehlerRegelpruefung><Nutzdatenticket>1</Nutzdatenticket><Text>a &amp; "
+                        "b</Text></FehlerRegelpruefung>"
+                        "<Hinweis><Text>h</Text></Hinweis><Erfolg/><Anderes/>"
+                        "<FehlerRegelpruefung><Nutzdatenticket>2</Nutzdatenticket><RegelName>R</RegelName></"
+                        "FehlerRegelpruefung>"
+                        "</XarcBearbeiteVorgang>");
     ASSERT_EQ(e.getAnzahlFehler(), 2u);
     EXPECT_EQ(e.getFehler(0).text, "a & b");
     EXPECT_EQ(e.getFehler(1).nutzdatenticket, "2");
@@ -150,7 +159,8 @@ TEST_F(ResultDocumentTest, EmptyAndForeignDocumentsGiveNoRecords) {
     for (const std::string& xml : {std::string(), std::string("<Anderes><FehlerRegelpruefung/></Anderes>")}) {
         const VerarbeitungsErgebnis e = readErgebnisXml(xml);
         EXPECT_EQ(e.getAnzahlFehler() + e.getAnzahlHinweise(), 0u);
-        EXPECT_TRUE(e.getTelenummer().empty() && e.getOrdnungsbegriff().empty() && e.getRueckgabeText().empty());
+        EXPECT_TRUE(e.getTelenummer().empty() && e.getOrdnungsbegriff().empty() &&
+                    e.getRueckgabeText().empty());
     }
     EXPECT_TRUE(xarcapi::logLines().empty());
 }
@@ -167,7 +177,8 @@ TEST_F(ResultDocumentTest, AnUnreadableDocumentThrowsXmlErrorAfterOneLogLine) {
         } catch (const XmlError& e) {
             EXPECT_STREQ(e.what(), "Fehler beim Einlesen des XML-Dokuments");
         }
-        EXPECT_EQ(linesAt(4), std::vector<std::string>{"Fehler beim Einlesen des Ergebnis-XML-Dokuments"}) << xml;
+        EXPECT_EQ(linesAt(4), std::vector<std::string>{"Fehler beim Einlesen des Ergebnis-XML-Dokuments"})
+            << xml;
     }
 }
 
@@ -179,7 +190,10 @@ TEST_F(ResultDocumentTest, TextsThatXmlForbidsAreReplacedWithAWarning) {
         std::string written;
     };
     const std::vector<Case> cases = {
-        {"a\x01" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\x01"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"tab\tok", "tab\tok"},
         {"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"cut \xE2\x82", "cut \xEF\xBF\xBD"},
@@ -235,7 +249,8 @@ TEST_P(ResultDocumentLimitTest, WritesTheRecordsWithinTheLimits) {
         // The first records, in order.
         const std::string last = "<Nutzdatenticket>" + std::to_string(c.fehlerGeschrieben - 1) + "<";
         EXPECT_NE(xml.find(last), std::string::npos);
-        EXPECT_LT(xml.find("<FehlerRegelpruefung>"), xml.find(c.hinweiseGeschrieben ? "<Hinweis>" : "</Xarc"));
+        EXPECT_LT(xml.find("<FehlerRegelpruefung>"),
+                  xml.find(c.hinweiseGeschrieben ? "<Hinweis>" : "</Xarc"));
     }
 }
 
@@ -244,9 +259,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LimitCase{"DefaultsCutAtTwenty", 25, 25, {}, true, true, 20, 20},
         LimitCase{"ThreeErrorsThenTwoHints", 3, 2, {}, true, true, 3, 2},
-        LimitCase{"LimitsFromTheHost", 25, 25, {{SettingsKey::MaxFehlerAusgabe, 5}, {SettingsKey::MaxHinweisAusgabe, 21}}, true, true, 5, 21},
-        LimitCase{"NegativeLimitKeepsTheDefault", 25, 0, {{SettingsKey::MaxFehlerAusgabe, -1}}, true, true, 20, 0},
-        LimitCase{"ZeroLimitGivesSuccessDespiteErrors", 3, 0, {{SettingsKey::MaxFehlerAusgabe, 0}}, true, true, 0, 0},
+        LimitCase{"LimitsFromTheHost",
+                  25,
+                  25,
+                  {{SettingsKey::MaxFehlerAusgabe, 5}, {SettingsKey::MaxHinweisAusgabe, 21}},
+                  true,
+                  true,
+                  5,
+                  21},
+        LimitCase{
+            "NegativeLimitKeepsTheDefault", 25, 0, {{SettingsKey::MaxFehlerAusgabe, -1}}, true, true, 20, 0},
+        LimitCase{"ZeroLimitGivesSuccessDespiteErrors",
+                  3,
+                  0,
+                  {{SettingsKey::MaxFehlerAusgabe, 0}},
+                  true,
+                  true,
+                  0,
+                  0},
         LimitCase{"ErrorOutputOffGivesSuccessDespiteErrors", 3, 0, {}, false, true, 0, 0},
         LimitCase{"HintOutputOff", 1, 4, {}, true, false, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -264,4 +294,4 @@ TEST_F(ResultDocumentTest, WithoutSettingsTheDefaultsHold) {
     }
 }
 
-} // namespace
+}  // namespace
