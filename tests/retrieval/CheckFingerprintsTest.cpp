@@ -22,6 +22,8 @@ protected:
     // One block per entry: its Fingerprint, or none for an empty text.
     int run(const std::vector<std::string>& fingerprints, bool verboten) {
         auto* liste = new xarc::zuv2::ZUVNutzdatenListe();
+        // Replacing a list leaves the old one to the caller.
+        delete vorgang.getNutzdaten();
         vorgang.setNutzdaten(liste);
         for (std::size_t i = 0; i < fingerprints.size(); ++i) {
             xarc::test::Felder felder{{"/Anfrage/Exists", ""}};

@@ -1,5 +1,6 @@
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "framework/CheckNutzdatenTickets.h"
 #include "framework/CheckPrintWriteAccess.h"
 #include "framework/LoopNutzdaten.h"
+#include "framework/ResultCode.h"
+#include "framework/ZUVNutzdatenListe.h"
 #include "retrieval/CheckAbholzertifikat.h"
 #include "retrieval/CheckDatum.h"
 #include "retrieval/CheckFingerprints.h"
@@ -16,6 +19,7 @@
 #include "retrieval/CheckVeranlagungsjahr.h"
 #include "retrieval/CheckVordruckAngegeben.h"
 #include "retrieval/SarvekDatenabholungProcessingSteps.h"
+#include "tests/retrieval/RetrievalFixture.h"
 
 using namespace xarc::datenabholung;
 
@@ -60,6 +64,38 @@ TEST(StatusabfrageMeldung, DependsOnTheExactDatenart) {
               "Die Datenart statusabfrage darf nicht fuer Statusabfragen verwendet werden. ");
     EXPECT_EQ(statusabfrageMeldung("SarvekHXDaten"),
               "Die Datenart SarvekHXDaten darf nicht fuer Statusabfragen verwendet werden. ");
+}
+
+}  // namespace
+
+namespace {
+
+class ChainRun : public xarc::test::RetrievalFixture {
+protected:
+    int run(const std::string& datenart, const std::string& abschnitt) {
+        auto* liste = new xarc::zuv2::ZUVNutzdatenListe();
+        liste->add(xarc::test::makeBlock("1", {{"/" + abschnitt + "/Exists", ""},
+                                                {"/Datenabholung/Fingerprint", "ZnA="}}));
+        vorgang.setNutzdaten(liste);
+        vorgang.controlData().datenart = datenart;
+        SarvekDatenabholungProcessingSteps steps(datenart, false);
+        return steps.execute(&vorgang, &context, &ergebnis);
+    }
+
+    xarcapi::Vorgang vorgang{""};
+};
+
+TEST_F(ChainRun, EnrichesTheControlDataAfterAPassingRun) {
+    EXPECT_EQ(run("Statusabfrage", "Statusabfrage"), 0);
+    EXPECT_EQ(vorgang.controlData().anreicherungenA, std::vector<std::string>{"L"});
+    EXPECT_EQ(vorgang.controlData().anreicherungenB, std::vector<std::string>{"CS"});
+}
+
+TEST_F(ChainRun, AnEndingCodeSkipsTheEnrichment) {
+    EXPECT_EQ(run("Statusabfrage", "Anfrage"), xarc::zuv2::ResultCode::StatusabfrageMismatch);
+    EXPECT_TRUE(vorgang.controlData().anreicherungenA.empty());
+    EXPECT_TRUE(vorgang.controlData().anreicherungenB.empty());
+    EXPECT_EQ(ergebnis.getAnzahlFehler(), 0u);
 }
 
 }  // namespace
