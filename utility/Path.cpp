@@ -124,6 +124,10 @@ Path Path::operator+(char character) const {
 }
 
 Path& Path::operator/=(const Path& other) {
+    if (&other == this) {
+        // The separator would otherwise land in the appended text as well.
+        return *this /= Path(other);
+    }
     const bool needsSeparator = !text_.empty() && !other.text_.empty() && !endsWithSeparator(text_) &&
                                 other.text_.front() != kSeparator;
     if (needsSeparator) {
@@ -140,32 +144,34 @@ Path Path::operator/(const Path& other) const {
 }
 
 void Path::split(Path& directory, Path& stem, Path& extension) const {
+    // Read from a copy: this path may be one of the outputs.
+    const std::string text = text_;
     directory = Path();
     stem = Path();
     extension = Path();
-    if (text_.empty()) {
+    if (text.empty()) {
         return;
     }
     // The drive ends at its ":", or at the root separator right behind it.
-    size_t driveEnd = text_.find(':');
+    size_t driveEnd = text.find(':');
     if (driveEnd == npos) {
         driveEnd = 0;
-    } else if (driveEnd + 1 < text_.size() && text_[driveEnd + 1] == kSeparator) {
+    } else if (driveEnd + 1 < text.size() && text[driveEnd + 1] == kSeparator) {
         ++driveEnd;
     }
-    const size_t start = fileNameStart(text_);
-    const size_t dot = extensionDot(text_);
+    const size_t start = fileNameStart(text);
+    const size_t dot = extensionDot(text);
     if (dot == npos) {
-        stem.text_ = text_.substr(start);
+        stem.text_ = text.substr(start);
     } else {
-        extension.text_ = text_.substr(dot);
-        stem.text_ = text_.substr(start, dot - start);
+        extension.text_ = text.substr(dot);
+        stem.text_ = text.substr(start, dot - start);
     }
     if (start != 0) {
         // A root or a drive keeps its separator; any other directory loses it.
-        directory.text_ = text_.substr(0, driveEnd >= start - 1 ? start : start - 1);
+        directory.text_ = text.substr(0, driveEnd >= start - 1 ? start : start - 1);
     }
-    if (endsWithSeparator(text_) && !endsWithSeparator(directory.text_)) {
+    if (endsWithSeparator(text) && !endsWithSeparator(directory.text_)) {
         stem.text_ = ".";
     }
 }

@@ -63,6 +63,9 @@ TEST(Path, JoinPutsOneSeparatorBetween) {
         compound /= std::string(c.right);
         EXPECT_EQ(c.joined, compound.str());
     }
+    Path self("a");
+    self /= self;
+    EXPECT_EQ("a\\a", self.str());
 }
 
 TEST(Path, AppendAddsTextAsItIs) {
@@ -106,6 +109,13 @@ TEST(Path, SplitIntoDirectoryStemAndExtension) {
         EXPECT_EQ(c.stem, stem.str()) << c.path;
         EXPECT_EQ(c.extension, extension.str()) << c.path;
     }
+    // The path itself may receive one of the parts.
+    Path inPlace("C:\\dir\\a.txt"), stem, extension;
+    inPlace.split(inPlace, stem, extension);
+    EXPECT_EQ("C:\\dir", inPlace.str());
+    EXPECT_EQ("a", stem.str());
+    EXPECT_EQ(".txt", extension.str());
+
     const Path path("C:\\dir\\a.txt");
     EXPECT_EQ("a.txt", path.filename().str());
     EXPECT_EQ("a", path.stem().str());
