@@ -77,7 +77,8 @@ void BM_PluginReadAndProcess100Blocks(benchmark::State& state) {
         std::string resultXml;
         std::string text;
         const int read = plugin.service().readData(&vorgang);
-        const int processed = plugin.service().processData(&vorgang, &idNrChecker, &fehlertexte, resultXml, text);
+        const int processed =
+            plugin.service().processData(&vorgang, &idNrChecker, &fehlertexte, resultXml, text);
         if (read != 0 || processed != 0) {
             state.SkipWithError("the request did not pass");
             break;
@@ -98,7 +99,8 @@ void BM_XercesSax2Parse100Blocks(benchmark::State& state) {
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);
     for (auto _ : state) {
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "request");
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
+                                          "request");
         reader->parse(source);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));

@@ -10,8 +10,8 @@ namespace xarc::check {
 // What one xarc-check call is asked to do.
 struct CheckOptions {
     std::string request;
-    std::string plugin;  // empty: the plugin next to the program
-    std::string datenart;  // empty: the request's TransferHeader/DatenArt
+    std::string plugin;      // empty: the plugin next to the program
+    std::string datenart;    // empty: the request's TransferHeader/DatenArt
     std::string resultFile;  // empty: an empty current result document
     bool validate = true;
     bool fingerprintVerboten = false;

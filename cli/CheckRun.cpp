@@ -65,7 +65,8 @@ std::string property(IProcessingInfoService& info, const std::string& key) {
     return info.getProperty(key, value) ? value : std::string();
 }
 
-void setUpControlData(xarcapi::ControlData& control, const CheckOptions& options, const std::string& datenart) {
+void setUpControlData(xarcapi::ControlData& control, const CheckOptions& options,
+                      const std::string& datenart) {
     control.datenart = datenart;
     control.fingerprintVerboten = options.fingerprintVerboten;
     control.druckAngefordert = options.printPattern.has_value();
@@ -80,7 +81,8 @@ void setUpControlData(xarcapi::ControlData& control, const CheckOptions& options
 // holds plugin objects), then the services, then the plugin itself.
 void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream& out, std::ostream& err) {
     const std::string xml = options.listOnly ? std::string() : readFile(options.request, "Anfrage");
-    outcome.resultXml = options.resultFile.empty() ? std::string() : readFile(options.resultFile, "Ergebnisdokument");
+    outcome.resultXml =
+        options.resultFile.empty() ? std::string() : readFile(options.resultFile, "Ergebnisdokument");
 
     PluginLibrary plugin(options.plugin.empty() ? PluginLibrary::defaultPath() : options.plugin);
     std::list<int> types;
@@ -111,12 +113,14 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
         throw HostError("Keine Verarbeitung fuer die Datenart registriert: " + datenart);
     }
 
-    auto info = createService<IProcessingInfoService, datenabholung::ProcessingInfoFactory>(plugin, infoExport);
-    auto service =
-        createService<ISarvekDataProcessingService, datenabholung::DataProcessingFactory>(plugin, processingExport);
+    auto info =
+        createService<IProcessingInfoService, datenabholung::ProcessingInfoFactory>(plugin, infoExport);
+    auto service = createService<ISarvekDataProcessingService, datenabholung::DataProcessingFactory>(
+        plugin, processingExport);
     std::unique_ptr<ISchemaResolverService> resolver;
     if (!resolverExport.empty()) {
-        resolver = createService<ISchemaResolverService, datenabholung::SchemaResolverFactory>(plugin, resolverExport);
+        resolver = createService<ISchemaResolverService, datenabholung::SchemaResolverFactory>(
+            plugin, resolverExport);
     }
 
     if (options.validate && property(*info, "validateXmlFull") == "true") {
@@ -145,7 +149,8 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
         }
         const std::string before = outcome.resultXml;
         std::string text;
-        outcome.processCode = service->processData(vorgang.get(), &idNrChecker, &fehlertexte, outcome.resultXml, text);
+        outcome.processCode =
+            service->processData(vorgang.get(), &idNrChecker, &fehlertexte, outcome.resultXml, text);
         outcome.resultRewritten = outcome.resultXml != before;
     } catch (const std::exception& e) {
         err << "Ausnahme aus dem Plugin: " << e.what() << "\n";

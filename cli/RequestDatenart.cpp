@@ -20,7 +20,8 @@ const std::vector<std::string> DATENART_PFAD = {"Sarvek", "TransferHeader", "Dat
 
 class DatenartHandler : public xercesc::DefaultHandler {
 public:
-    void startElement(const XMLCh*, const XMLCh* localname, const XMLCh*, const xercesc::Attributes&) override {
+    void startElement(const XMLCh*, const XMLCh* localname, const XMLCh*,
+                      const xercesc::Attributes&) override {
         pfad_.push_back(utf8(localname));
     }
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {

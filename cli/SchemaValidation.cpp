@@ -1,5 +1,6 @@
 #include "cli/SchemaValidation.h"
 
+#include <zlib.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -9,7 +10,6 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
-#include <zlib.h>
 
 #include <map>
 #include <memory>
@@ -80,7 +80,8 @@ public:
             static const XMLByte nothing[] = "";
             return new MemBufInputSource(nothing, 0, systemId);
         }
-        return new MemBufInputSource(reinterpret_cast<const XMLByte*>(text->data()), text->size(), name.c_str());
+        return new MemBufInputSource(reinterpret_cast<const XMLByte*>(text->data()), text->size(),
+                                     name.c_str());
     }
 
     std::string unresolved;

@@ -38,10 +38,11 @@ int CheckAbholzertifikat::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten*
     try {
         bytes = util::base64Decode(zertifikat);
     } catch (const std::exception& e) {
-        zuv2::logHost(zuv2::LogLevel::Error,
-                      "Die Daten im Element <Abholzertifikat> liegen nicht in einer gueltigen Base64-Kodierung "
-                      "vor: ",
-                      e.what());
+        zuv2::logHost(
+            zuv2::LogLevel::Error,
+            "Die Daten im Element <Abholzertifikat> liegen nicht in einer gueltigen Base64-Kodierung "
+            "vor: ",
+            e.what());
         return zuv2::ResultCode::CertificateNotBase64;
     }
     const int code = checker->checkPublicKey(bytes);

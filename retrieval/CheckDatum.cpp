@@ -77,8 +77,8 @@ int getTageImMonat(int jahr, int monat) {
 
 CheckDatum::CheckDatum(const std::string& abschnitt) : abschnitt_(abschnitt) {}
 
-int CheckDatum::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten* block, zuv2::ProcessingContext* context,
-                        zuv2::VerarbeitungsErgebnis* ergebnis) {
+int CheckDatum::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten* block,
+                        zuv2::ProcessingContext* context, zuv2::VerarbeitungsErgebnis* ergebnis) {
     if (!zuv2::hasVordruck(block, abschnitt_)) {
         return zuv2::ResultCode::NoError;
     }

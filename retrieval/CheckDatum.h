@@ -13,8 +13,8 @@ class CheckDatum : public zuv2::INutzdatenProcessingStep {
 public:
     explicit CheckDatum(const std::string& abschnitt);
 
-    int execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten* block, zuv2::ProcessingContext* context,
-                zuv2::VerarbeitungsErgebnis* ergebnis) override;
+    int execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten* block,
+                zuv2::ProcessingContext* context, zuv2::VerarbeitungsErgebnis* ergebnis) override;
     unsigned countStepsOfType(const std::string& typeName) override;
 
 private:

@@ -31,7 +31,8 @@ int CheckFingerprints::execute(plugin2::iface::IVorgang* vorgang, zuv2::Processi
         const zuv2::ZUVDaten& block = *liste->at(i);
         const bool leer = feldWert(block, FELD_FINGERPRINT).empty();
         if (!verboten && leer) {
-            addFeldfehler(*ergebnis, block, FELD_FINGERPRINT, DatenabholungFehlerId::FingerprintFehlt, *context);
+            addFeldfehler(*ergebnis, block, FELD_FINGERPRINT, DatenabholungFehlerId::FingerprintFehlt,
+                          *context);
             recorded = true;
         } else if (verboten && !leer) {
             addFeldfehler(*ergebnis, block, FELD_FINGERPRINT, DatenabholungFehlerId::FingerprintNichtErlaubt,

@@ -19,7 +19,8 @@ int CheckIdNr::execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten
     const std::string idNr = feldWert(*block, pfad);
     // Without a checker no number can be confirmed, so it counts as refused.
     plugin2::iface::IIdNrChecker* checker = context->getIdNrChecker();
-    if (idNr.empty() || checker == nullptr || checker->checkIdNr(idNr, controlData->getIdNrPruefFlag()) != 0) {
+    if (idNr.empty() || checker == nullptr ||
+        checker->checkIdNr(idNr, controlData->getIdNrPruefFlag()) != 0) {
         addFeldfehler(*ergebnis, *block, pfad, DatenabholungFehlerId::IdNr, *context);
         return zuv2::ResultCode::CheckErrorsRecorded;
     }

@@ -11,8 +11,8 @@ class CheckVeranlagungsjahr : public zuv2::INutzdatenProcessingStep {
 public:
     explicit CheckVeranlagungsjahr(const std::string& abschnitt);
 
-    int execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten* block, zuv2::ProcessingContext* context,
-                zuv2::VerarbeitungsErgebnis* ergebnis) override;
+    int execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten* block,
+                zuv2::ProcessingContext* context, zuv2::VerarbeitungsErgebnis* ergebnis) override;
     unsigned countStepsOfType(const std::string& typeName) override;
 
 private:

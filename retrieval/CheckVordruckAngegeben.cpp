@@ -12,8 +12,8 @@ CheckVordruckAngegeben::CheckVordruckAngegeben(const std::string& abschnitt, boo
                                                const std::string& meldung, int code)
     : abschnitt_(abschnitt), mussVorhandenSein_(mussVorhandenSein), meldung_(meldung), code_(code) {}
 
-int CheckVordruckAngegeben::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten* block, zuv2::ProcessingContext*,
-                                    zuv2::VerarbeitungsErgebnis*) {
+int CheckVordruckAngegeben::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten* block,
+                                    zuv2::ProcessingContext*, zuv2::VerarbeitungsErgebnis*) {
     if (zuv2::hasVordruck(block, abschnitt_) == mussVorhandenSein_) {
         return zuv2::ResultCode::NoError;
     }

@@ -13,8 +13,8 @@ public:
     CheckVordruckAngegeben(const std::string& abschnitt, bool mussVorhandenSein, const std::string& meldung,
                            int code);
 
-    int execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten* block, zuv2::ProcessingContext* context,
-                zuv2::VerarbeitungsErgebnis* ergebnis) override;
+    int execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten* block,
+                zuv2::ProcessingContext* context, zuv2::VerarbeitungsErgebnis* ergebnis) override;
     unsigned countStepsOfType(const std::string& typeName) override;
 
 private:

@@ -19,8 +19,8 @@ void addFeldfehler(zuv2::VerarbeitungsErgebnis& ergebnis, const zuv2::ZUVDaten& 
     // Without the host's texts the record still names the field and the id.
     plugin2::iface::IFehlertexte* texte = context.getFehlertexte();
     const std::string text = texte != nullptr ? texte->getFehlertext(fehlerId) : std::string();
-    ergebnis.addFehler(zuv2::ErgebnisEintrag(block.getNutzdatenTicket(), feldpfad, "", "", "", std::string(), "",
-                                             "", "", util::toString(fehlerId), text));
+    ergebnis.addFehler(zuv2::ErgebnisEintrag(block.getNutzdatenTicket(), feldpfad, "", "", "", std::string(),
+                                             "", "", "", util::toString(fehlerId), text));
 }
 
 }  // namespace xarc::datenabholung

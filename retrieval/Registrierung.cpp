@@ -47,17 +47,18 @@ void registriereDienste(plugin2::iface::IPluginRegistrar& registrar) {
     registrar.registerService(ServiceKind::DataProcessing, EXPORT_DATAPROCESSING_PAMO, DATENART_PAMO,
                               keineEigenschaften);
 
-    const std::string ohneStatusUndMitteilung = joined(
-        {&DATENART_ERKLAERUNG, &DATENART_HX, &DATENART_QNT, &DATENART_LOHN, &DATENART_LOHN2, &DATENART_PAMO,
-         &DATENART_ROLA, &DATENART_VOLLMACHT, &DATENART_VB_BESCHEID, &DATENART_VB_MITTEILUNG,
-         &KENNUNG_KORT_BESCHEID, &KENNUNG_KORT_MITTEILUNG});
+    const std::string ohneStatusUndMitteilung =
+        joined({&DATENART_ERKLAERUNG, &DATENART_HX, &DATENART_QNT, &DATENART_LOHN, &DATENART_LOHN2,
+                &DATENART_PAMO, &DATENART_ROLA, &DATENART_VOLLMACHT, &DATENART_VB_BESCHEID,
+                &DATENART_VB_MITTEILUNG, &KENNUNG_KORT_BESCHEID, &KENNUNG_KORT_MITTEILUNG});
     const std::string schluss = joined({&DATENART_STATUSABFRAGE, &DATENART_MITTEILUNG_ABHOLUNG});
     registrar.registerService(ServiceKind::SelectList, EXPORT_SELECTLIST,
-                              ohneStatusUndMitteilung + "|" + DATENART_STATUSABFRAGE_16 + "|" + schluss, keineEigenschaften);
-    registrar.registerService(ServiceKind::SchemaResolver, EXPORT_SCHEMA_RESOLVER_12, ohneStatusUndMitteilung + "|" + schluss,
+                              ohneStatusUndMitteilung + "|" + DATENART_STATUSABFRAGE_16 + "|" + schluss,
                               keineEigenschaften);
-    registrar.registerService(ServiceKind::SchemaResolver, EXPORT_SCHEMA_RESOLVER_16, DATENART_STATUSABFRAGE_16,
-                              keineEigenschaften);
+    registrar.registerService(ServiceKind::SchemaResolver, EXPORT_SCHEMA_RESOLVER_12,
+                              ohneStatusUndMitteilung + "|" + schluss, keineEigenschaften);
+    registrar.registerService(ServiceKind::SchemaResolver, EXPORT_SCHEMA_RESOLVER_16,
+                              DATENART_STATUSABFRAGE_16, keineEigenschaften);
 }
 
 }  // namespace xarc::datenabholung

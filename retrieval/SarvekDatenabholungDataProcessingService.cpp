@@ -12,7 +12,8 @@
 namespace xarc::datenabholung {
 
 SarvekDatenabholungDataProcessingService::SarvekDatenabholungDataProcessingService(
-    plugin2::iface::IHostObject* hostObjekt, const char* const* xpathTable, const char* const* feldTable, bool pamo)
+    plugin2::iface::IHostObject* hostObjekt, const char* const* xpathTable, const char* const* feldTable,
+    bool pamo)
     : BasePluginService(hostObjekt), xpathTable_(xpathTable), feldTable_(feldTable), pamo_(pamo) {}
 
 int SarvekDatenabholungDataProcessingService::readData(plugin2::iface::IVorgang* vorgang) {

@@ -14,8 +14,9 @@ class SarvekDatenabholungDataProcessingService
     : public zuv2::BasePluginService<plugin2::iface::ISarvekDataProcessingService> {
 public:
     // The tables are the plugin's constant data and are not copied.
-    SarvekDatenabholungDataProcessingService(plugin2::iface::IHostObject* hostObjekt, const char* const* xpathTable,
-                                             const char* const* feldTable, bool pamo);
+    SarvekDatenabholungDataProcessingService(plugin2::iface::IHostObject* hostObjekt,
+                                             const char* const* xpathTable, const char* const* feldTable,
+                                             bool pamo);
 
     int readData(plugin2::iface::IVorgang* vorgang) override;
     int notSupportedSlot2() override;
@@ -23,7 +24,8 @@ public:
     // Rewrites resultXml only when the run may go on; an unreadable current
     // result document throws before any check runs.
     int processData(plugin2::iface::IVorgang* vorgang, plugin2::iface::IIdNrChecker* idNrChecker,
-                    plugin2::iface::IFehlertexte* fehlertexte, std::string& resultXml, std::string& text) override;
+                    plugin2::iface::IFehlertexte* fehlertexte, std::string& resultXml,
+                    std::string& text) override;
     int notSupportedSlot5() override;
 
 private:

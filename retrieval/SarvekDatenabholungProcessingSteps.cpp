@@ -31,16 +31,18 @@ std::unique_ptr<zuv2::NutzdatenProcessingSteps> blockChecks(const std::string& d
     inner->add(std::make_unique<CheckDatum>(ABSCHNITT_ANFRAGE));
     inner->add(std::make_unique<CheckUebertragungsweg>());
     if (pamo) {
-        for (const std::string* abschnitt : {&ABSCHNITT_ANFRAGE, &ABSCHNITT_ABHOLUNG, &ABSCHNITT_EMPFANGSBESTAETIGUNG}) {
+        for (const std::string* abschnitt :
+             {&ABSCHNITT_ANFRAGE, &ABSCHNITT_ABHOLUNG, &ABSCHNITT_EMPFANGSBESTAETIGUNG}) {
             inner->add(std::make_unique<CheckIdNr>(*abschnitt));
         }
-        for (const std::string* abschnitt : {&ABSCHNITT_ANFRAGE, &ABSCHNITT_ABHOLUNG, &ABSCHNITT_EMPFANGSBESTAETIGUNG}) {
+        for (const std::string* abschnitt :
+             {&ABSCHNITT_ANFRAGE, &ABSCHNITT_ABHOLUNG, &ABSCHNITT_EMPFANGSBESTAETIGUNG}) {
             inner->add(std::make_unique<CheckVeranlagungsjahr>(*abschnitt));
         }
     }
-    inner->add(std::make_unique<CheckVordruckAngegeben>(ABSCHNITT_STATUSABFRAGE, datenart == DATENART_STATUSABFRAGE,
-                                                        statusabfrageMeldung(datenart),
-                                                        zuv2::ResultCode::StatusabfrageMismatch));
+    inner->add(std::make_unique<CheckVordruckAngegeben>(
+        ABSCHNITT_STATUSABFRAGE, datenart == DATENART_STATUSABFRAGE, statusabfrageMeldung(datenart),
+        zuv2::ResultCode::StatusabfrageMismatch));
     return inner;
 }
 
@@ -57,15 +59,18 @@ SarvekDatenabholungProcessingSteps::SarvekDatenabholungProcessingSteps(const std
     : steps_("SarvekDatenabholung-Verarbeitung") {
     steps_.add(std::make_unique<zuv2::CheckNutzdatenTickets>());
     steps_.add(std::make_unique<zuv2::CheckPrintWriteAccess>());
-    steps_.add(std::make_unique<zuv2::CheckMaxNumSammeldaten>(MAX_NUTZDATENBLOECKE,
-                                                              DatenabholungFehlerId::ZuVieleNutzdatenbloecke));
+    steps_.add(std::make_unique<zuv2::CheckMaxNumSammeldaten>(
+        MAX_NUTZDATENBLOECKE, DatenabholungFehlerId::ZuVieleNutzdatenbloecke));
     steps_.add(std::make_unique<CheckFingerprints>());
     steps_.add(std::make_unique<zuv2::LoopNutzdaten>(blockChecks(datenart, pamo)));
-    steps_.add(std::make_unique<zuv2::AnreichernControlData>(&plugin2::iface::IControlData::anreichernA, "L"));
-    steps_.add(std::make_unique<zuv2::AnreichernControlData>(&plugin2::iface::IControlData::anreichernB, "CS"));
+    steps_.add(
+        std::make_unique<zuv2::AnreichernControlData>(&plugin2::iface::IControlData::anreichernA, "L"));
+    steps_.add(
+        std::make_unique<zuv2::AnreichernControlData>(&plugin2::iface::IControlData::anreichernB, "CS"));
 }
 
-int SarvekDatenabholungProcessingSteps::execute(plugin2::iface::IVorgang* vorgang, zuv2::ProcessingContext* context,
+int SarvekDatenabholungProcessingSteps::execute(plugin2::iface::IVorgang* vorgang,
+                                                zuv2::ProcessingContext* context,
                                                 zuv2::VerarbeitungsErgebnis* ergebnis) {
     return steps_.execute(vorgang, context, ergebnis);
 }

@@ -73,8 +73,8 @@ std::vector<Verarbeitungsinformation> buildAll() {
         {"statusabfrage", DATENART_STATUSABFRAGE, DATENART_STATUSABFRAGE, false, absent},
         // Registered for the version-16 Datenart, it reports the plain one.
         {"statusabfrage_16", DATENART_STATUSABFRAGE_16, DATENART_STATUSABFRAGE, false, absent},
-        {"datenabholung_mitteilungabholung", DATENART_MITTEILUNG_ABHOLUNG, DATENART_MITTEILUNG_ABHOLUNG, false,
-         absent},
+        {"datenabholung_mitteilungabholung", DATENART_MITTEILUNG_ABHOLUNG, DATENART_MITTEILUNG_ABHOLUNG,
+         false, absent},
     };
     std::vector<Verarbeitungsinformation> all;
     for (const Zeile& zeile : zeilen) {
@@ -93,7 +93,8 @@ const std::vector<Verarbeitungsinformation>& verarbeitungsinformationen() {
 plugin2::iface::IProcessingInfoService* createProcessingInfoService(VerarbeitungsInfoId id,
                                                                     plugin2::iface::IHostObject* hostObjekt) {
     auto* service = new zuv2::ProcessingInfoService(hostObjekt);
-    for (const auto& [key, value] : verarbeitungsinformationen().at(static_cast<std::size_t>(id)).eigenschaften) {
+    for (const auto& [key, value] :
+         verarbeitungsinformationen().at(static_cast<std::size_t>(id)).eigenschaften) {
         service->setProperty(key, value);
     }
     return service;

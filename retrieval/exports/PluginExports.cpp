@@ -16,8 +16,8 @@ namespace {
 
 constexpr int PLUGIN_TYPE = 2;
 
-ISchemaResolverService* createResolver(IHostObject* hostObjekt, const char* entrySchemaName, const char* version,
-                                       const xarc::datenabholung::SchemaTables& tables) {
+ISchemaResolverService* createResolver(IHostObject* hostObjekt, const char* entrySchemaName,
+                                       const char* version, const xarc::datenabholung::SchemaTables& tables) {
     auto* service = new xarc::zuv2::BaseResolverService(hostObjekt, entrySchemaName, nullptr, version);
     service->registerSchemas(tables.data, tables.names, tables.compressedSizes, tables.uncompressedSizes);
     return service;
@@ -37,24 +37,28 @@ bool xarc_plugin2_initialize(IPluginRegistrar* registrar) {
 }
 
 ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholung(IHostObject* hostObjekt) {
-    return new SarvekDatenabholungDataProcessingService(hostObjekt, xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
+    return new SarvekDatenabholungDataProcessingService(hostObjekt,
+                                                        xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
                                                         xarc::datenabholung::FELD_TABLE_DATENABHOLUNG, false);
 }
 
-ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholung_16(IHostObject* hostObjekt) {
+ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholung_16(
+    IHostObject* hostObjekt) {
     return new SarvekDatenabholungDataProcessingService(
         hostObjekt, xarc::datenabholung::XPATH_TABLE_STATUSABFRAGE_16,
         xarc::datenabholung::FELD_TABLE_STATUSABFRAGE_16, false);
 }
 
-ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholung_pamo(IHostObject* hostObjekt) {
-    return new SarvekDatenabholungDataProcessingService(hostObjekt, xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
+ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholung_pamo(
+    IHostObject* hostObjekt) {
+    return new SarvekDatenabholungDataProcessingService(hostObjekt,
+                                                        xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
                                                         xarc::datenabholung::FELD_TABLE_DATENABHOLUNG, true);
 }
 
-#define XARC_DEFINE_PROCESSINGINFO_EXPORT(suffix, id)                                                              \
-    XARC_PROCESSINGINFO_EXPORT(suffix) {                                                                           \
-        return xarc::datenabholung::createProcessingInfoService(VerarbeitungsInfoId::id, hostObjekt);              \
+#define XARC_DEFINE_PROCESSINGINFO_EXPORT(suffix, id)                                                 \
+    XARC_PROCESSINGINFO_EXPORT(suffix) {                                                              \
+        return xarc::datenabholung::createProcessingInfoService(VerarbeitungsInfoId::id, hostObjekt); \
     }
 XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_erklaerung, Erklaerung)
 XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_hx, HX)

@@ -23,9 +23,10 @@ xarc_plugin_get_dataprocessing_service_datenabholung_16(xarc::plugin2::iface::IH
 XARC_PLUGIN_EXPORT xarc::plugin2::iface::ISarvekDataProcessingService*
 xarc_plugin_get_dataprocessing_service_datenabholung_pamo(xarc::plugin2::iface::IHostObject* hostObjekt);
 
-#define XARC_PROCESSINGINFO_EXPORT(suffix)                                                                         \
-    XARC_PLUGIN_EXPORT xarc::plugin2::iface::IProcessingInfoService*                                               \
-        xarc_plugin_get_processinginformation_service_##suffix(xarc::plugin2::iface::IHostObject* hostObjekt)
+#define XARC_PROCESSINGINFO_EXPORT(suffix)                           \
+    XARC_PLUGIN_EXPORT xarc::plugin2::iface::IProcessingInfoService* \
+        xarc_plugin_get_processinginformation_service_##suffix(      \
+            xarc::plugin2::iface::IHostObject* hostObjekt)
 XARC_PROCESSINGINFO_EXPORT(datenabholung_erklaerung);
 XARC_PROCESSINGINFO_EXPORT(datenabholung_hx);
 XARC_PROCESSINGINFO_EXPORT(datenabholung_qnt);
@@ -46,5 +47,5 @@ XARC_PLUGIN_EXPORT xarc::plugin2::iface::ISchemaResolverService*
 xarc_plugin_get_schema_resolver_service_datenabholung(xarc::plugin2::iface::IHostObject* hostObjekt);
 XARC_PLUGIN_EXPORT xarc::plugin2::iface::ISchemaResolverService*
 xarc_plugin_get_schema_resolver_service_datenabholung_16(xarc::plugin2::iface::IHostObject* hostObjekt);
-XARC_PLUGIN_EXPORT xarc::plugin2::iface::ISelectListService*
-xarc_plugin_get_selectlistservice_datenabholung(xarc::plugin2::iface::IHostObject* hostObjekt);
+XARC_PLUGIN_EXPORT xarc::plugin2::iface::ISelectListService* xarc_plugin_get_selectlistservice_datenabholung(
+    xarc::plugin2::iface::IHostObject* hostObjekt);

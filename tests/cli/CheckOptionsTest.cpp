@@ -11,10 +11,10 @@ using namespace xarc::check;
 namespace {
 
 TEST(CheckOptions, EveryOption) {
-    const CheckOptions o = parseOptions({"--plugin", "p.so", "--datenart", "Statusabfrage_16", "--result", "r.xml",
-                                         "--no-validate", "--fingerprint-forbidden", "--print", "out/%t.pdf",
-                                         "--idnr-flag", "3", "--no-error-output", "--no-hint-output",
-                                         "--certificate-code", "-5", "--log", "req.xml"});
+    const CheckOptions o = parseOptions({"--plugin", "p.so", "--datenart", "Statusabfrage_16", "--result",
+                                         "r.xml", "--no-validate", "--fingerprint-forbidden", "--print",
+                                         "out/%t.pdf", "--idnr-flag", "3", "--no-error-output",
+                                         "--no-hint-output", "--certificate-code", "-5", "--log", "req.xml"});
     EXPECT_EQ(o.plugin, "p.so");
     EXPECT_EQ(o.datenart, "Statusabfrage_16");
     EXPECT_EQ(o.resultFile, "r.xml");
@@ -38,9 +38,13 @@ TEST(CheckOptions, Defaults) {
 }
 
 TEST(CheckOptions, UsageErrors) {
-    const std::vector<std::vector<std::string>> bad = {
-        {}, {"a.xml", "b.xml"}, {"--bogus", "a.xml"}, {"a.xml", "--plugin"}, {"--idnr-flag", "x", "a.xml"},
-        {"--certificate-code", "99999999999", "a.xml"}, {"--list", "a.xml", "b.xml"}};
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"a.xml", "b.xml"},
+                                                       {"--bogus", "a.xml"},
+                                                       {"a.xml", "--plugin"},
+                                                       {"--idnr-flag", "x", "a.xml"},
+                                                       {"--certificate-code", "99999999999", "a.xml"},
+                                                       {"--list", "a.xml", "b.xml"}};
     for (const auto& args : bad) {
         EXPECT_THROW(parseOptions(args), UsageError) << ::testing::PrintToString(args);
     }

@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         row("VonZukunftNachBis", "datum_von_zukunft_nach_bis_12.xml", 610001002,
             {{"1", VON, "10481"}, {"1", VON, "10483"}, {"1", BIS, "10483"}}),
         row("BisZukunft", "datum_bis_zukunft_12.xml", 610001002, {{"1", BIS, "10482"}}),
-        row("DatumUngueltig", "datum_ungueltig_12.xml", 610001002, {{"1", VON, "10481"}, {"1", BIS, "10482"}}),
+        row("DatumUngueltig", "datum_ungueltig_12.xml", 610001002,
+            {{"1", VON, "10481"}, {"1", BIS, "10482"}}),
         noValidate(row("DatumFormat", "datum_format_12.xml", 610001002, {{"1", VON, "10481"}})),
         // Fingerprints.
         row("FingerprintFehlt", "fingerprint_fehlt_12.xml", 610001002,
@@ -211,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"1", "/Abholung/Uebertragungsweg", "10489"}})),
         // PaMo.
         row("PamoIdNrFehlt", "pamo_idnr_fehlt_12.xml", 610001002, {{"1", "/Anfrage/IdNr", "10450"}}),
-        row("PamoIdNrPruefziffer", "pamo_idnr_pruefziffer_12.xml", 610001002, {{"1", "/Abholung/IdNr", "10450"}}),
+        row("PamoIdNrPruefziffer", "pamo_idnr_pruefziffer_12.xml", 610001002,
+            {{"1", "/Abholung/IdNr", "10450"}}),
         row("PamoVeranlagungsjahr", "pamo_veranlagungsjahr_12.xml", 610001002,
             {{"1", "/Anfrage/Veranlagungsjahr", "10451"},
              {"2", "/Abholung/Veranlagungsjahr", "10451"},
@@ -235,8 +237,9 @@ TEST_F(CheckRunFixture, StatusQueryMismatchLogsWhichWay) {
     EXPECT_EQ(logTexts(4), std::vector<std::string>{
                                "Die Datenart Statusabfrage darf nur fuer Statusabfragen verwendet werden."});
     run(request("statusabfrage_falsche_datenart_12.xml"));
-    EXPECT_EQ(logTexts(4), std::vector<std::string>{
-                               "Die Datenart SarvekHXDaten darf nicht fuer Statusabfragen verwendet werden. "});
+    EXPECT_EQ(logTexts(4),
+              std::vector<std::string>{
+                  "Die Datenart SarvekHXDaten darf nicht fuer Statusabfragen verwendet werden. "});
 }
 
 TEST_F(CheckRunFixture, BlockLimitRecordDoesNotStopTheLaterSteps) {
@@ -262,8 +265,9 @@ TEST_F(CheckRunFixture, SchemaFailureStopsBeforeReadData) {
 }
 
 TEST_F(CheckRunFixture, FailedReadStopsBeforeProcessData) {
-    TempFile broken("<?xml version=\"1.0\"?><Sarvek><TransferHeader><DatenArt>SarvekHXDaten</DatenArt>"
-                    "</TransferHeader><DatenTeil>");
+    TempFile broken(
+        "<?xml version=\"1.0\"?><Sarvek><TransferHeader><DatenArt>SarvekHXDaten</DatenArt>"
+        "</TransferHeader><DatenTeil>");
     CheckOptions options;
     options.request = broken.path();
     options.validate = false;
@@ -340,10 +344,12 @@ TEST_F(CheckRunFixture, HostSideFailuresGiveThree) {
     unknown.datenart = "KeineDatenart";
     EXPECT_EQ(run(unknown).exitStatus, ExitStatus::UsageOrFile);
     CheckOptions badPlugin = request("anfrage_12.xml");
-    const CheckOutcome outcome = runCheck([&] {
-        badPlugin.plugin = "/nonexistent/libplugin.so";
-        return badPlugin;
-    }(), out_, err_);
+    const CheckOutcome outcome = runCheck(
+        [&] {
+            badPlugin.plugin = "/nonexistent/libplugin.so";
+            return badPlugin;
+        }(),
+        out_, err_);
     EXPECT_EQ(outcome.exitStatus, ExitStatus::UsageOrFile);
 }
 

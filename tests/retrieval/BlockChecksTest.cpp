@@ -18,8 +18,8 @@
 
 using namespace xarc::datenabholung;
 using xarc::test::Felder;
-using xarc::test::Record;
 using xarc::test::makeBlock;
+using xarc::test::Record;
 using xarc::test::records;
 namespace ResultCode = xarc::zuv2::ResultCode;
 
@@ -71,7 +71,8 @@ TEST_F(BlockChecks, IdNrWithoutCheckerIsRefused) {
     xarc::zuv2::ProcessingContext ohneChecker(&hostObjekt, nullptr, &fehlertexte);
     CheckIdNr check("Anfrage");
     auto block = makeBlock("T1", {{"/Anfrage/IdNr", IDNR}});
-    EXPECT_EQ(check.execute(&controlData, block.get(), &ohneChecker, &ergebnis), ResultCode::CheckErrorsRecorded);
+    EXPECT_EQ(check.execute(&controlData, block.get(), &ohneChecker, &ergebnis),
+              ResultCode::CheckErrorsRecorded);
 }
 
 TEST_F(BlockChecks, VeranlagungsjahrNeedsFourDigitsFrom1000) {
@@ -90,7 +91,8 @@ TEST_F(BlockChecks, VeranlagungsjahrNeedsFourDigitsFrom1000) {
 
 TEST_F(BlockChecks, VordruckAngegebenLogsAndReturnsItsCodeWithoutRecord) {
     CheckVordruckAngegeben mustHave("Statusabfrage", true, "muss", ResultCode::StatusabfrageMismatch);
-    CheckVordruckAngegeben mustNotHave("Statusabfrage", false, "darf nicht", ResultCode::StatusabfrageMismatch);
+    CheckVordruckAngegeben mustNotHave("Statusabfrage", false, "darf nicht",
+                                       ResultCode::StatusabfrageMismatch);
     const Felder status = {{"/Statusabfrage/Exists", ""}};
     const Felder anfrage = {{"/Anfrage/Exists", ""}};
     EXPECT_EQ(run(mustHave, status), 0);
@@ -122,8 +124,9 @@ TEST_F(BlockChecks, AbholzertifikatCheckerCodeReturnedUnchanged) {
     xarcapi::setCertificateAnswer(610001099);
     CheckAbholzertifikat check;
     EXPECT_EQ(run(check, {{ZERTIFIKAT, "TWFu"}}), 610001099);
-    EXPECT_EQ(linesAt(4), std::vector<std::string>{
-                              "Das Element <Abholzertifikat> enthaelt keinen gueltigen oeffentlichen Schluessel"});
+    EXPECT_EQ(linesAt(4),
+              std::vector<std::string>{
+                  "Das Element <Abholzertifikat> enthaelt keinen gueltigen oeffentlichen Schluessel"});
     EXPECT_EQ(ergebnis.getAnzahlFehler(), 0u);
 }
 
@@ -142,7 +145,8 @@ TEST_F(BlockChecks, AbholzertifikatNotBase64) {
 
 TEST_F(BlockChecks, AbholzertifikatWithoutCheckerWarnsAndPasses) {
     const char* warning =
-        "Das Element <Abholzertifikat> kann mit der vorliegenden Version des Xarc-Kerns nicht geprueft werden";
+        "Das Element <Abholzertifikat> kann mit der vorliegenden Version des Xarc-Kerns nicht geprueft "
+        "werden";
     CheckAbholzertifikat check;
     xarcapi::setFactoryEnabled(xarc::plugin2::iface::CertificateCheckerFactoryId, false);
     EXPECT_EQ(run(check, {{ZERTIFIKAT, "TWFu TWFu"}}), 0);

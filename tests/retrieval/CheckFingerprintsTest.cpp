@@ -42,7 +42,8 @@ protected:
 TEST_F(CheckFingerprintsTest, RequiredInEveryBlock) {
     EXPECT_EQ(run({"", "", ""}, false), ResultCode::CheckErrorsRecorded);
     EXPECT_EQ(xarc::test::records(ergebnis),
-              (std::vector<Record>{{"1", FINGERPRINT, "10484"}, {"2", FINGERPRINT, "10484"}, {"3", FINGERPRINT, "10484"}}));
+              (std::vector<Record>{
+                  {"1", FINGERPRINT, "10484"}, {"2", FINGERPRINT, "10484"}, {"3", FINGERPRINT, "10484"}}));
 }
 
 TEST_F(CheckFingerprintsTest, ForbiddenInEveryBlock) {

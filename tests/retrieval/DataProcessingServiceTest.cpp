@@ -31,8 +31,10 @@ TEST_F(DataProcessingService, BothTablesAreAccepted) {
     for (bool version16 : {false, true}) {
         SarvekDatenabholungDataProcessingService service(
             new xarcapi::HostObjekt(),
-            version16 ? xarc::datenabholung::XPATH_TABLE_STATUSABFRAGE_16 : xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
-            version16 ? xarc::datenabholung::FELD_TABLE_STATUSABFRAGE_16 : xarc::datenabholung::FELD_TABLE_DATENABHOLUNG,
+            version16 ? xarc::datenabholung::XPATH_TABLE_STATUSABFRAGE_16
+                      : xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
+            version16 ? xarc::datenabholung::FELD_TABLE_STATUSABFRAGE_16
+                      : xarc::datenabholung::FELD_TABLE_DATENABHOLUNG,
             false);
         xarcapi::Vorgang vorgang("<Sarvek/>");
         EXPECT_NE(service.readData(&vorgang), xarc::zuv2::ResultCode::InternalError) << version16;

@@ -127,7 +127,8 @@ TEST_F(PluginExports, EveryRegisteredServiceKeepsAndDeletesItsHostObject) {
         auto* host = new xarcapi::HostObjekt();
         switch (row.kind) {
             case 1: {
-                std::unique_ptr<iface::ISelectListService> s(function<da::SelectListFactory>(row.exportName)(host));
+                std::unique_ptr<iface::ISelectListService> s(
+                    function<da::SelectListFactory>(row.exportName)(host));
                 EXPECT_EQ(s->getHostObjekt(), host);
                 break;
             }
@@ -158,8 +159,8 @@ TEST_F(PluginExports, EveryRegisteredServiceKeepsAndDeletesItsHostObject) {
 }
 
 TEST_F(PluginExports, SelectListOffersNothing) {
-    auto service =
-        create<iface::ISelectListService, da::SelectListFactory>("xarc_plugin_get_selectlistservice_datenabholung");
+    auto service = create<iface::ISelectListService, da::SelectListFactory>(
+        "xarc_plugin_get_selectlistservice_datenabholung");
     iface::ISelectListService::Eintraege eintraege;
     EXPECT_EQ(service->getSelectList("any", eintraege), 610001008);
     EXPECT_TRUE(eintraege.empty());

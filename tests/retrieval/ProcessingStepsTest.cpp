@@ -31,8 +31,9 @@ unsigned count(SarvekDatenabholungProcessingSteps& steps) {
 }
 
 unsigned innerSteps(SarvekDatenabholungProcessingSteps& steps) {
-    return count<CheckAbholzertifikat>(steps) + count<CheckDatum>(steps) + count<CheckUebertragungsweg>(steps) +
-           count<CheckIdNr>(steps) + count<CheckVeranlagungsjahr>(steps) + count<CheckVordruckAngegeben>(steps);
+    return count<CheckAbholzertifikat>(steps) + count<CheckDatum>(steps) +
+           count<CheckUebertragungsweg>(steps) + count<CheckIdNr>(steps) +
+           count<CheckVeranlagungsjahr>(steps) + count<CheckVordruckAngegeben>(steps);
 }
 
 TEST(SarvekDatenabholungProcessingSteps, OuterChainOfSeven) {
@@ -74,8 +75,8 @@ class ChainRun : public xarc::test::RetrievalFixture {
 protected:
     int run(const std::string& datenart, const std::string& abschnitt) {
         auto* liste = new xarc::zuv2::ZUVNutzdatenListe();
-        liste->add(xarc::test::makeBlock("1", {{"/" + abschnitt + "/Exists", ""},
-                                                {"/Datenabholung/Fingerprint", "ZnA="}}));
+        liste->add(xarc::test::makeBlock(
+            "1", {{"/" + abschnitt + "/Exists", ""}, {"/Datenabholung/Fingerprint", "ZnA="}}));
         vorgang.setNutzdaten(liste);
         vorgang.controlData().datenart = datenart;
         SarvekDatenabholungProcessingSteps steps(datenart, false);

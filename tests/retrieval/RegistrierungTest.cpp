@@ -43,17 +43,23 @@ TEST(Registrierung, VersionOnceThenTwentyOneServicesInOrder) {
         {4, pi + "statusabfrage", "Statusabfrage", {}},
         {4, pi + "statusabfrage_16", "Statusabfrage_16", {}},
         {4, pi + "datenabholung_mitteilungabholung", "MitteilungAbholung", {}},
-        {2, "xarc_plugin_get_dataprocessing_service_datenabholung",
-         "SarvekErklaerungDaten|SarvekHXDaten|SarvekQNTDaten|SarvekLohnDaten|SarvekLohn2Daten|SarvekROLADaten|"
+        {2,
+         "xarc_plugin_get_dataprocessing_service_datenabholung",
+         "SarvekErklaerungDaten|SarvekHXDaten|SarvekQNTDaten|SarvekLohnDaten|SarvekLohn2Daten|"
+         "SarvekROLADaten|"
          "SarvekVollmachtDaten|SarvekVBBescheidDaten|SarvekVBMitteilungDaten|Qw7rTz3k|Lm4nVb8x|Statusabfrage|"
          "MitteilungAbholung",
          {}},
         {2, "xarc_plugin_get_dataprocessing_service_datenabholung_16", "Statusabfrage_16", {}},
         {2, "xarc_plugin_get_dataprocessing_service_datenabholung_pamo", "SarvekPaMoDaten", {}},
-        {1, "xarc_plugin_get_selectlistservice_datenabholung",
-         ALLE_VERFAHREN + "|Statusabfrage_16|Statusabfrage|MitteilungAbholung", {}},
-        {7, "xarc_plugin_get_schema_resolver_service_datenabholung",
-         ALLE_VERFAHREN + "|Statusabfrage|MitteilungAbholung", {}},
+        {1,
+         "xarc_plugin_get_selectlistservice_datenabholung",
+         ALLE_VERFAHREN + "|Statusabfrage_16|Statusabfrage|MitteilungAbholung",
+         {}},
+        {7,
+         "xarc_plugin_get_schema_resolver_service_datenabholung",
+         ALLE_VERFAHREN + "|Statusabfrage|MitteilungAbholung",
+         {}},
         {7, "xarc_plugin_get_schema_resolver_service_datenabholung_16", "Statusabfrage_16", {}},
     };
     const auto& services = registrar.services();
