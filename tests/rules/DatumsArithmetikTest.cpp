@@ -45,6 +45,19 @@ std::string kurz(const ZUVRationalNumber& zahl) {
     return zahl.getWert().toBruchString();
 }
 
+// The text of the calendar's range error of the addition; "" when it did
+// not throw.
+std::string bereichsFehler(const std::string& start, const std::string& anzahl, int einheit) {
+    try {
+        addToDate(datum(start), menge(anzahl), einheit);
+    } catch (const std::out_of_range& fehler) {
+        return fehler.what();
+    }
+    return "";
+}
+
+const char* const JAHRESBEREICH = "Year is out of valid range: 1400..9999";
+
 } // namespace
 
 TEST(DatumsArithmetikOrakel, AdditionAgreesWithTheCalendar) {
@@ -130,16 +143,10 @@ TEST(DatumsArithmetik, AdditionCarriesTheInputStates) {
 }
 
 TEST(DatumsArithmetik, AmountsBeyondThirtyTwoBitsAreOutOfTheCalendar) {
-    const ZUVDate start = datum("2021-05-01 00:00:00");
     for (const char* n : {"2147483648", "-2147483649", "4294967296", "1000000000000"}) {
         for (int e : {int(DatumsEinheit::JAHR), int(DatumsEinheit::MONAT), int(DatumsEinheit::TAG),
                       int(DatumsEinheit::SEKUNDE)}) {
-            try {
-                addToDate(start, menge(n), e);
-                ADD_FAILURE() << n << " unit " << e;
-            } catch (const std::out_of_range& fehler) {
-                EXPECT_STREQ("Year is out of valid range: 1400..9999", fehler.what());
-            }
+            EXPECT_EQ(JAHRESBEREICH, bereichsFehler("2021-05-01 00:00:00", n, e)) << n << " unit " << e;
         }
     }
 }
@@ -157,12 +164,7 @@ TEST(DatumsArithmetik, ResultsOutsideTheCalendarThrowTheYearRangeError) {
         {"1400-06-01 00:00:00", "-1", DatumsEinheit::JAHR},
     };
     for (const auto& f : faelle) {
-        try {
-            addToDate(datum(f.start), menge(f.menge), f.einheit);
-            ADD_FAILURE() << f.start;
-        } catch (const std::out_of_range& fehler) {
-            EXPECT_STREQ("Year is out of valid range: 1400..9999", fehler.what()) << f.start;
-        }
+        EXPECT_EQ(JAHRESBEREICH, bereichsFehler(f.start, f.menge, f.einheit)) << f.start;
     }
 }
 
