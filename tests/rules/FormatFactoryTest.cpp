@@ -1,0 +1,115 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "rules/meta/ITableCache.h"
+#include "rules/values/FormatDefinitionDatum.h"
+#include "rules/values/FormatDefinitionDatumBereich.h"
+#include "rules/values/FormatDefinitionFactory.h"
+#include "rules/values/FormatDefinitionJa.h"
+#include "rules/values/FormatDefinitionJaNein.h"
+#include "rules/values/FormatDefinitionString.h"
+#include "rules/values/FormatDefinitionZahl.h"
+#include "rules/values/ZUVString.h"
+#include "rules/values/ZahlAusFormat.h"
+#include "tests/rules/FormatTestFakes.h"
+
+using namespace sarvekrules_42_0;
+using namespace formattest;
+
+namespace {
+
+const char* const CODES[] = {"A", nullptr};
+const char* const KEINE[] = {nullptr};
+
+const ZahlFormatSatz ZAHL{false, true, true, -1, -1, -1, -1, -1, -1, -1, false, "", ""};
+const StringFormatSatz TEXT{-1, -1, -1, -1, "", "", false, false};
+const DatumFormatSatz DATUM{"dd.MM.yyyy", false, 0};
+const DatumBereichFormatSatz BEREICH{"dd.MM.yyyy", false, "-", 0};
+const JaFormatSatz JA{"X"};
+const JaNeinFormatSatz JA_NEIN{"J", "N"};
+const EnumerationFormatSatz ENUMERATION{"", CODES, nullptr, nullptr, nullptr, ""};
+const OffeneEnumerationFormatSatz OFFEN{5, CODES};
+const TabellenEnumerationFormatSatz TABELLE{"", "T", "K", KEINE};
+
+std::string feldtyp(const IFormatDefinition& format) {
+    return boost::any_cast<std::string>(format.getProperty("Feldtyp"));
+}
+
+}  // namespace
+
+TEST(FormatFactory, BuildsTheFormatOfEachKind) {
+    TabellenQuelle quelle;
+    quelle.add("T", "K\na\n");
+    const ITableCache cache(quelle.get());
+    const struct {
+        int art;
+        const void* satz;
+        int typId;
+        const char* feldtyp;
+    } faelle[] = {
+        {0, &ZAHL, 0, "Zahl"},
+        {1, &TEXT, 1, "String"},
+        {2, &DATUM, 2, "Datum"},
+        {3, &BEREICH, 3, "DatumBereich"},
+        {4, &JA, 4, "Ja"},
+        {5, &JA_NEIN, 5, "JaNein"},
+        {7, &ENUMERATION, 1, "Enumeration"},
+        {8, &OFFEN, 1, "NichtAbgeschlosseneEnumeration"},
+        {9, &TABELLE, 1, "Enumeration"},
+    };
+    for (const auto& fall : faelle) {
+        const std::unique_ptr<IFormatDefinition> format = createFormatDefinition(fall.art, fall.satz, &cache);
+        ASSERT_NE(format, nullptr) << fall.art;
+        EXPECT_EQ(format->getTypeId(), fall.typId) << fall.art;
+        EXPECT_EQ(feldtyp(*format), fall.feldtyp) << fall.art;
+    }
+}
+
+TEST(FormatFactory, UnknownKindsGiveNoFormat) {
+    for (int art : {-1, 6, 10}) {
+        EXPECT_EQ(createFormatDefinition(art, &TEXT, nullptr), nullptr) << art;
+    }
+    EXPECT_THROW(createFormatDefinition(1, nullptr, nullptr), std::invalid_argument);
+    EXPECT_THROW(createFormatDefinition(9, &TABELLE, nullptr), std::runtime_error);
+}
+
+TEST(ZahlAusFeldwert, AMissingValueOfAFieldWithoutSignCannotBeSmaller) {
+    const FormatDefinitionZahl ohneVorzeichen(ZAHL);
+    ZahlFormatSatz mitVorzeichenSatz = ZAHL;
+    mitVorzeichenSatz.vorzeichen = true;
+    const FormatDefinitionZahl mitVorzeichen(mitVorzeichenSatz);
+    const FormatDefinitionString text(TEXT);
+    const struct {
+        const char* name;
+        const ZUVString& wert;
+        const IFormatDefinition* format;
+        const char* zahl;
+        bool ungueltig, groesser, kleiner, ohneWert;
+    } faelle[] = {
+        {"fehlt, ohne Vorzeichen", ZUVString::UNVOLLSTAENDIG, &ohneVorzeichen, "0", false, true, false, true},
+        {"fehlt, mit Vorzeichen", ZUVString::UNVOLLSTAENDIG, &mitVorzeichen, "0", false, true, true, true},
+        {"fehlt, kein Zahlformat", ZUVString::UNVOLLSTAENDIG, &text, "0", false, true, true, true},
+        {"fehlt, ohne Format", ZUVString::UNVOLLSTAENDIG, nullptr, "0", false, true, true, true},
+        {"ungueltig", ZUVString::UNGUELTIG, &ohneVorzeichen, "0", true, false, false, true},
+    };
+    for (const auto& fall : faelle) {
+        const ZUVRationalNumber zahl = zahlAusFeldwert(fall.wert, fall.format);
+        EXPECT_EQ(zahl.getWert().toBruchString(), fall.zahl) << fall.name;
+        EXPECT_EQ(zahl.isUngueltig(), fall.ungueltig) << fall.name;
+        EXPECT_EQ(zahl.getFlag2(), fall.groesser) << fall.name;
+        EXPECT_EQ(zahl.getFlag3(), fall.kleiner) << fall.name;
+        EXPECT_EQ(zahl.hasWert(), !fall.ohneWert) << fall.name;
+    }
+}
+
+TEST(ZahlAusFeldwert, APresentValueIsParsed) {
+    const FormatDefinitionZahl format(ZAHL);
+    const ZUVRationalNumber zahl = zahlAusFeldwert(ZUVString("12,5", false, false), &format);
+    EXPECT_EQ(zahl.getWert().toBruchString(), "25/2");
+    EXPECT_FALSE(zahl.isUngueltig() || zahl.isUnvollstaendig());
+    EXPECT_TRUE(zahl.hasWert());
+    EXPECT_FALSE(zahlAusFeldwert(ZUVString("", false, false), &format).hasWert());
+}
