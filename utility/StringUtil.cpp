@@ -457,14 +457,18 @@ std::string replaceAll(const std::string& text, const std::string& search, const
 }
 
 std::string removeAll(const std::string& text, const std::string& sub) {
-    std::string out = text;
     if (sub.empty()) {
-        return out;
+        return text;
     }
-    // A removal can only join a new occurrence that starts at most sub.size() - 1 bytes earlier.
-    for (size_t found = out.find(sub); found != npos;) {
-        out.erase(found, sub.size());
-        found = out.find(sub, found >= sub.size() - 1 ? found - (sub.size() - 1) : 0);
+    // One pass: dropping sub as soon as the output ends with it removes the first occurrence each
+    // time, as the output before it never holds sub; repeated searching would be quadratic.
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (endsWith(out, sub)) {
+            out.erase(out.size() - sub.size());
+        }
     }
     return out;
 }

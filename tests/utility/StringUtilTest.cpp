@@ -231,6 +231,9 @@ TEST(StringUtilTest, ReplaceAllResumesBehindTheReplacement) {
 TEST(StringUtilTest, Removes) {
     EXPECT_EQ(removeAll("aabb", "ab"), "");
     EXPECT_EQ(removeAll("xaabbyab", "ab"), "xy");
+    EXPECT_EQ(removeAll("aababb", "ab"), "");
+    // The first occurrence goes first: "ababa" keeps "ba", not "ab".
+    EXPECT_EQ(removeAll("ababa", "aba"), "ba");
     EXPECT_EQ(removeAll("abc", ""), "abc");
     EXPECT_EQ(removeChar("a" + kAe + "b" + kAe, 0x00E4), "ab");
     EXPECT_EQ(removeAnyOf("a-b_c" + kEuro, "-_" + kEuro), "abc");
