@@ -16,7 +16,8 @@ const std::string FELD_FINGERPRINT = "/Datenabholung/Fingerprint";
 
 int CheckFingerprints::execute(plugin2::iface::IVorgang* vorgang, zuv2::ProcessingContext* context,
                                zuv2::VerarbeitungsErgebnis* ergebnis) {
-    auto* liste = dynamic_cast<zuv2::ZUVNutzdatenListe*>(vorgang->getNutzdaten());
+    auto* liste =
+        vorgang != nullptr ? dynamic_cast<zuv2::ZUVNutzdatenListe*>(vorgang->getNutzdaten()) : nullptr;
     if (liste == nullptr) {
         zuv2::logHost(zuv2::LogLevel::Error,
                       "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
