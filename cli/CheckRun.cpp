@@ -156,6 +156,10 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
         err << "Ausnahme aus dem Plugin: " << e.what() << "\n";
         outcome.exitStatus = ExitStatus::PluginException;
         return;
+    } catch (...) {
+        err << "Ausnahme aus dem Plugin\n";
+        outcome.exitStatus = ExitStatus::PluginException;
+        return;
     }
     out << "processData: " << *outcome.processCode << "\n";
     out << outcome.resultXml;
@@ -191,6 +195,10 @@ CheckOutcome runCheck(const CheckOptions& options, std::ostream& out, std::ostre
         err << "xarc-check: " << e.what() << "\n";
         outcome.exitStatus = ExitStatus::UsageOrFile;
     } catch (const PluginError& e) {
+        err << "xarc-check: " << e.what() << "\n";
+        outcome.exitStatus = ExitStatus::UsageOrFile;
+    } catch (const std::exception& e) {
+        // The host's own side failed (out of memory, the schema parser).
         err << "xarc-check: " << e.what() << "\n";
         outcome.exitStatus = ExitStatus::UsageOrFile;
     }
