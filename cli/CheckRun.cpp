@@ -191,14 +191,8 @@ CheckOutcome runCheck(const CheckOptions& options, std::ostream& out, std::ostre
     CheckOutcome outcome;
     try {
         runLoaded(options, outcome, out, err);
-    } catch (const HostError& e) {
-        err << "xarc-check: " << e.what() << "\n";
-        outcome.exitStatus = ExitStatus::UsageOrFile;
-    } catch (const PluginError& e) {
-        err << "xarc-check: " << e.what() << "\n";
-        outcome.exitStatus = ExitStatus::UsageOrFile;
     } catch (const std::exception& e) {
-        // The host's own side failed (out of memory, the schema parser).
+        // Files, the plugin's exports, the schema parser: the host's own side.
         err << "xarc-check: " << e.what() << "\n";
         outcome.exitStatus = ExitStatus::UsageOrFile;
     }
