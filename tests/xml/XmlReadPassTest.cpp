@@ -49,6 +49,23 @@ TEST(XmlReadPass, IndexSelectsOneSibling) {
     EXPECT_EQ(result.getValues(1), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+TEST(XmlReadPass, DescendantStepsReachAnyDepth) {
+    const std::string xml = "<r><e><p>1</p><n><p>2</p></n></e><p>3</p></r>";
+    XmlQuery nested("//n", -1);
+    nested.addSubQuery(XmlQuery("p", -1));
+    XmlQuery below("/r/e", -1);
+    below.addSubQuery(XmlQuery("//p", -1));
+    const XmlResultSet result =
+        read(xml, rootWith({XmlQuery("//p", -1), XmlQuery("/r/e//p", -1), nested, below}));
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(result.getValues(1), (std::vector<std::string>{"1", "2"}));
+    ASSERT_EQ(result.getResultSets(2).size(), 1u);
+    EXPECT_EQ(result.getResultSets(2)[0].getValues(0), (std::vector<std::string>{"2"}));
+    ASSERT_EQ(result.getResultSets(3).size(), 1u);
+    EXPECT_EQ(result.getResultSets(3)[0].getValues(0), (std::vector<std::string>{"1", "2"}));
+}
+
 TEST(XmlReadPass, ValuesStaySpansAndDecodeOnAccess) {
     const std::string xml = "<a v=\"x &amp; y\"><b>1 &lt; 2<![CDATA[ &amp; ]]></b></a>";
     const XmlResultSet result = read(xml, rootWith({XmlQuery("/a/@v", -1), XmlQuery("/a/b", -1)}));

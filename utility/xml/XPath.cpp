@@ -6,30 +6,31 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string_view>
 
 namespace xarc::util::xml {
 
 namespace {
 
-XPathStep parseSegment(const std::string& segment) {
+XPathStep parseSegment(std::string_view segment) {
     XPathStep step;
     if (segment.empty()) {
         step.kind = XPathStepKind::Descendant;
         return step;
     }
     if (segment[0] == '@') {
-        step.name = segment.substr(1);
+        step.name.assign(segment.substr(1));
         step.kind = XPathStepKind::Attribute;
         return step;
     }
     const std::size_t open = segment.find('[');
-    const std::size_t close = open == std::string::npos ? open : segment.find(']', open + 1);
-    if (close == std::string::npos) {
-        step.name = segment;
+    const std::size_t close = open == std::string_view::npos ? open : segment.find(']', open + 1);
+    if (close == std::string_view::npos) {
+        step.name.assign(segment);
         return step;
     }
-    step.name = segment.substr(0, open);
-    const int index = boost::lexical_cast<int>(segment.substr(open + 1, close - open - 1));
+    step.name.assign(segment.substr(0, open));
+    const int index = boost::lexical_cast<int>(std::string(segment.substr(open + 1, close - open - 1)));
     step.index = static_cast<std::uint64_t>(static_cast<std::int64_t>(index));
     return step;
 }
@@ -99,7 +100,7 @@ XPath::XPath(const std::string& text) {
         if (slash == std::string::npos) {
             slash = text.size();
         }
-        steps_.push_back(parseSegment(text.substr(start, slash - start)));
+        steps_.push_back(parseSegment(std::string_view(text).substr(start, slash - start)));
         start = slash + 1;
     }
     size_ = steps_.size();

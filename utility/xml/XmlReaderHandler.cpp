@@ -39,12 +39,21 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     node.limit = static_cast<std::uint64_t>(query.getLimit());
     node.parent = parent;
     node.position = position;
-    node.xpath = parent != nullptr ? XPath::concat(parent->xpath, XPath(query.getPath())) : XPath();
-    for (std::size_t i = 0; i < node.xpath.size(); ++i) {
-        node.hasDescendant = node.hasDescendant || node.xpath[i].kind == XPathStepKind::Descendant;
-        node.nameIds.push_back(context_.names.idOf(node.xpath[i].name));
+    // The root's own path collects nothing: it is the document.
+    if (parent != nullptr) {
+        node.steps = XPath(query.getPath());
+        node.depth = parent->depth + node.steps.size();
+        node.hasDescendant = parent->hasDescendant;
     }
-    if (!node.xpath.isEmpty() && node.limit == ~std::uint64_t{0}) {
+    node.nameIds.reserve(node.steps.size());
+    for (std::size_t i = 0; i < node.steps.size(); ++i) {
+        node.hasDescendant = node.hasDescendant || node.steps[i].kind == XPathStepKind::Descendant;
+        node.nameIds.push_back(context_.names.idOf(node.steps[i].name));
+    }
+    if (node.hasDescendant) {
+        node.xpath = absolutePath(node);
+    }
+    if (node.depth > 0 && node.limit == ~std::uint64_t{0}) {
         earlyStop_ = false;
     }
     const std::vector<XmlQuery>& subQueries = query.getSubQueries();
@@ -53,6 +62,14 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     for (std::size_t i = 0; i < subQueries.size(); ++i) {
         compile(node.children[i], subQueries[i], &node, i);
     }
+}
+
+XPath XmlReaderHandler::absolutePath(const XmlQueryNode& node) {
+    if (node.parent == nullptr) {
+        return XPath();
+    }
+    return XPath::concat(node.parent->hasDescendant ? node.parent->xpath : absolutePath(*node.parent),
+                         node.steps);
 }
 
 std::vector<XmlResultRecord> XmlReaderHandler::takeRecords() {
@@ -226,7 +243,7 @@ bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes) {
         }
         pushStep(toText(attributes.getLocalName(i), attributeName_), XPathStep::kNoIndex,
                  XPathStepKind::Attribute);
-        const bool stored = addValue(root_, 0, raw->value, noExtent);
+        const bool stored = addValue(root_, raw->value, noExtent);
         popStep();
         if (completes(stored)) {
             done_ = true;
@@ -247,8 +264,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
         context_.namespaceScopes.pop_back();
     }
     const std::uint64_t valueLength = position_ > open.contentStart ? position_ - open.contentStart : 0;
-    const bool stored =
-        addValue(root_, 0, {data_ + open.contentStart, valueLength}, ExtentSource{&open, end});
+    const bool stored = addValue(root_, {data_ + open.contentStart, valueLength}, ExtentSource{&open, end});
     if (completes(stored)) {
         done_ = true;
     }
@@ -287,45 +303,43 @@ bool XmlReaderHandler::completes(bool stored) const {
     return stored && earlyStop_ && isComplete(root_);
 }
 
-// matchedDepth: how many leading steps of the current path are already known
-// to agree with node's steps (its parent matched them).
-XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node, std::size_t matchedDepth) const {
+// A node without descendant steps is reached only through its parent, whose
+// steps have matched already: its own steps are compared, by name number.
+XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node) const {
     const XPath& path = context_.currentPath;
     if (node.hasDescendant) {
         return XPath::match(node.xpath, path);
     }
-    const std::size_t size = node.xpath.size();
-    if (size > path.size()) {
+    if (node.depth > path.size()) {
         return XPathMatch::NoMatch;
     }
     const std::vector<std::uint32_t>& pathIds = context_.currentNameIds;
-    for (std::size_t i = size; i-- > matchedDepth;) {
-        const XPathStep& want = node.xpath[i];
-        const XPathStep& have = path[i];
-        if (node.nameIds[i] != pathIds[i] || want.kind != have.kind ||
+    const std::size_t base = node.depth - node.steps.size();
+    for (std::size_t i = node.steps.size(); i-- > 0;) {
+        const XPathStep& want = node.steps[i];
+        const XPathStep& have = path[base + i];
+        if (node.nameIds[i] != pathIds[base + i] || want.kind != have.kind ||
             (want.index != XPathStep::kNoIndex && have.index != XPathStep::kNoIndex &&
              want.index != have.index)) {
             return XPathMatch::NoMatch;
         }
     }
-    return size == path.size() ? XPathMatch::Exact : XPathMatch::Below;
+    return node.depth == path.size() ? XPathMatch::Exact : XPathMatch::Below;
 }
 
-bool XmlReaderHandler::addValue(XmlQueryNode& node, std::size_t matchedDepth, const XmlValueSpan& value,
-                                const ExtentSource& extent) {
+bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent) {
     bool stored = false;
     // Cheap first test on the step right below node: its name.
-    const std::size_t below = node.xpath.size();
+    const std::size_t below = node.depth;
     const bool canFilter = !node.hasDescendant && below < context_.currentNameIds.size();
     const std::uint32_t belowId = canFilter ? context_.currentNameIds[below] : 0;
     for (XmlQueryNode& child : node.children) {
-        if (canFilter && !child.hasDescendant && child.nameIds.size() > below &&
-            child.nameIds[below] != belowId) {
+        if (canFilter && !child.nameIds.empty() && !child.hasDescendant && child.nameIds[0] != belowId) {
             continue;
         }
-        switch (matchNode(child, matchedDepth)) {
+        switch (matchNode(child)) {
             case XPathMatch::Below:
-                if (addValue(child, child.hasDescendant ? 0 : child.xpath.size(), value, extent)) {
+                if (addValue(child, value, extent)) {
                     stored = true;
                 }
                 break;
@@ -404,7 +418,7 @@ void XmlReaderHandler::ensureRecord(XmlQueryNode& node) {
 }
 
 bool XmlReaderHandler::isComplete(const XmlQueryNode& node) const {
-    if (!node.xpath.isEmpty() && (node.record == nullptr || node.record->values.size() < node.limit)) {
+    if (node.depth > 0 && (node.record == nullptr || node.record->values.size() < node.limit)) {
         return false;
     }
     for (const XmlQueryNode& child : node.children) {

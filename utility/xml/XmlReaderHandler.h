@@ -19,15 +19,17 @@ namespace xarc::util::xml {
 
 // The compiled form of one query node.
 struct XmlQueryNode {
-    XPath xpath;
+    XPath steps;            // parsed from pathText, relative to the parent
+    XPath xpath;            // the absolute path; only kept when hasDescendant
+    std::size_t depth = 0;  // steps of the absolute path
     std::string pathText;
     std::uint64_t limit = 0;
     std::vector<XmlQueryNode> children;
     XmlResultRecord* record = nullptr;
     XmlQueryNode* parent = nullptr;
-    std::vector<std::uint32_t> nameIds;  // per step of xpath, from the context's name table
+    std::vector<std::uint32_t> nameIds;  // per own step, from the context's name table
     std::size_t position = 0;            // among the parent's children
-    bool hasDescendant = false;          // xpath holds a descendant step
+    bool hasDescendant = false;          // the absolute path holds a descendant step
 };
 
 // The SAX2 handler of one read pass: keeps the current path and stores values
@@ -84,9 +86,9 @@ private:
     bool handleAttributes(const xercesc::Attributes& attributes);
     const RawAttribute* findRawAttribute(const std::string& qname, std::size_t hint) const;
 
-    bool addValue(XmlQueryNode& node, std::size_t matchedDepth, const XmlValueSpan& value,
-                  const ExtentSource& extent);
-    XPathMatch matchNode(const XmlQueryNode& node, std::size_t matchedDepth) const;
+    bool addValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent);
+    XPathMatch matchNode(const XmlQueryNode& node) const;
+    static XPath absolutePath(const XmlQueryNode& node);
     void storeValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent);
     void ensureRecord(XmlQueryNode& node);
     std::vector<XmlResultRecord>& openOccurrence(XmlQueryNode& node);
