@@ -23,7 +23,8 @@ namespace {
 
 const int FEHLER_DATUM = 51;
 const int FEHLER_VOR_1900 = 52;
-// The year that completes dates without one when no meta data are given.
+// The completion year of a Datenart that is not VZ-based, for checks
+// without meta data.
 const int STANDARD_JAHR = 2000;
 
 const char* teilBekanntName(int32_t art) {
@@ -46,12 +47,12 @@ const char* teilBekanntName(int32_t art) {
 FormatDefinitionDatum::FormatDefinitionDatum(const DatumFormatSatz& satz)
     : muster_(satzText(satz.muster)), ab1900_(satz.ab1900), teilBekanntArt_(satz.teilBekanntArt) {
     const int laenge = static_cast<int>(replaceCharsBy(muster_, "'", "").size());
-    eigenschaften_["Feldtyp"] = std::string("Datum");
-    eigenschaften_["Format"] = anzeigeMuster(muster_);
-    eigenschaften_["MinLaenge"] = laenge;
-    eigenschaften_["MaxLaenge"] = laenge;
+    eigenschaften_.setze("Feldtyp", std::string("Datum"));
+    eigenschaften_.setze("Format", anzeigeMuster(muster_));
+    eigenschaften_.setze("MinLaenge", laenge);
+    eigenschaften_.setze("MaxLaenge", laenge);
     if (const char* name = teilBekanntName(teilBekanntArt_)) {
-        eigenschaften_["TeilBekanntArt"] = std::string(name);
+        eigenschaften_.setze("TeilBekanntArt", std::string(name));
     }
 }
 
@@ -66,6 +67,10 @@ std::string FormatDefinitionDatum::getFormatTextFuerMuster(const std::string& mu
     text = replaceAll(text, "y", "J");
     text = replaceAll(text, "M", "MM");
     return replaceAll(text, "a", "AM/PM");
+}
+
+int FormatDefinitionDatum::ergaenzungsJahr(const IMetaDataValidierung* meta) {
+    return meta != nullptr ? meta->getVZFuerDatumsErgaenzung() : STANDARD_JAHR;
 }
 
 int FormatDefinitionDatum::reportDatumFehler(const FormatCheckContext& kontext, const std::string& formatText,
@@ -86,8 +91,7 @@ int FormatDefinitionDatum::checkValue(const FormatCheckContext& kontext,
     const std::string formatText = getFormatTextFuerMuster(darstellung);
 
     DatumParser parser(kontext.getWert(), darstellung);
-    const int jahr = meta != nullptr ? meta->getVZFuerDatumsErgaenzung() : STANDARD_JAHR;
-    bereiteVor(parser, muster_, konverter.isDatumKonvertierbar(muster_), jahr);
+    bereiteVor(parser, muster_, konverter.isDatumKonvertierbar(muster_), ergaenzungsJahr(meta));
 
     if (isTeilbekanntErlaubt()) {
         if (!parser.isZerlegbar()) {
@@ -114,8 +118,7 @@ int FormatDefinitionDatum::checkValue(const FormatCheckContext& kontext,
 }
 
 const boost::any& FormatDefinitionDatum::getProperty(const std::string& key) const {
-    const auto it = eigenschaften_.find(key);
-    return it != eigenschaften_.end() ? it->second : unbekannt();
+    return eigenschaften_.get(key);
 }
 
 std::string FormatDefinitionDatum::convertValue(const std::string& value,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include <boost/any.hpp>
 
+#include "rules/values/FormatEigenschaften.h"
 #include "rules/values/IFormatDefinition.h"
 
 namespace sarvekrules_42_0 {
@@ -46,6 +46,8 @@ protected:
     int reportDatumFehler(const FormatCheckContext& kontext, const std::string& formatText, int fehlerId,
                           const char* errorKey) const;
     bool isAb1900() const { return ab1900_; }
+    // The year that completes dates written without one.
+    static int ergaenzungsJahr(const IMetaDataValidierung* meta);
     // The pattern as the "Format" property shows it.
     static std::string anzeigeMuster(const std::string& muster);
 
@@ -53,7 +55,7 @@ private:
     std::string muster_;
     bool ab1900_;
     int32_t teilBekanntArt_;
-    std::map<std::string, boost::any> eigenschaften_;
+    FormatEigenschaften eigenschaften_;
 };
 
 }  // namespace sarvekrules_42_0

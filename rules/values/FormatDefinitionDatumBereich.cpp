@@ -5,7 +5,6 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "rules/meta/IMetaDataValidierung.h"
 #include "rules/values/DarstellungsKonverter.h"
 #include "rules/values/DatumHelfer.h"
 #include "rules/values/DatumParser.h"
@@ -20,7 +19,6 @@ namespace {
 const int FEHLER_BEREICH = 63;
 const int FEHLER_ENDE_VOR_ANFANG = 64;
 const int FEHLER_VOR_1900 = 65;
-const int STANDARD_JAHR = 2000;
 
 DatumFormatSatz datumSatz(const DatumBereichFormatSatz& satz) {
     return {satz.muster, satz.ab1900, Bekannt};
@@ -40,10 +38,10 @@ FormatDefinitionDatumBereich::FormatDefinitionDatumBereich(const DatumBereichFor
       jahreswechsel_(satz.jahreswechsel) {
     const std::string format = anzeigeMuster(getDateFormat() + trenner_ + getDateFormat());
     const int laenge = static_cast<int>(format.size());
-    eigenschaften_["Feldtyp"] = std::string("DatumBereich");
-    eigenschaften_["Format"] = format;
-    eigenschaften_["MinLaenge"] = laenge;
-    eigenschaften_["MaxLaenge"] = laenge;
+    eigenschaften_.setze("Feldtyp", std::string("DatumBereich"));
+    eigenschaften_.setze("Format", format);
+    eigenschaften_.setze("MinLaenge", laenge);
+    eigenschaften_.setze("MaxLaenge", laenge);
 }
 
 int FormatDefinitionDatumBereich::checkValue(const FormatCheckContext& kontext,
@@ -63,13 +61,12 @@ int FormatDefinitionDatumBereich::checkValue(const FormatCheckContext& kontext,
     if (teile.size() != 2 || teile[0].empty() || teile[1].empty()) {
         return reportDatumFehler(kontext, formatText, FEHLER_BEREICH, K::datumBereichFormatFalsch);
     }
-    const int jahr = meta != nullptr ? meta->getVZFuerDatumsErgaenzung() : STANDARD_JAHR;
     boost::posix_time::ptime start;
     boost::posix_time::ptime ende;
     try {
         std::vector<DatumParser> parser;
-        parseDatumBereich(wert, trenner, muster, konverter.isDatumKonvertierbar(getDateFormat()), jahr,
-                          jahreswechsel_, parser);
+        parseDatumBereich(wert, trenner, muster, konverter.isDatumKonvertierbar(getDateFormat()),
+                          ergaenzungsJahr(meta), jahreswechsel_, parser);
         start = parser.at(0).parseGeprueft();
         ende = parser.at(1).parseGeprueft();
     } catch (const std::runtime_error&) {
@@ -85,8 +82,7 @@ int FormatDefinitionDatumBereich::checkValue(const FormatCheckContext& kontext,
 }
 
 const boost::any& FormatDefinitionDatumBereich::getProperty(const std::string& key) const {
-    const auto it = eigenschaften_.find(key);
-    return it != eigenschaften_.end() ? it->second : unbekannt();
+    return eigenschaften_.get(key);
 }
 
 std::string FormatDefinitionDatumBereich::convertValue(const std::string& value,

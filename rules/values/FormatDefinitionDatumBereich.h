@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include <boost/any.hpp>
 
 #include "rules/values/FormatDefinitionDatum.h"
+#include "rules/values/FormatEigenschaften.h"
 
 namespace sarvekrules_42_0 {
 
@@ -41,7 +41,7 @@ public:
 private:
     std::string trenner_;
     int32_t jahreswechsel_;
-    std::map<std::string, boost::any> eigenschaften_;
+    FormatEigenschaften eigenschaften_;
 };
 
 }  // namespace sarvekrules_42_0

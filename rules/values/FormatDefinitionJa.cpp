@@ -18,10 +18,10 @@ const int FEHLER_JA = 50;
 
 FormatDefinitionJa::FormatDefinitionJa(const JaFormatSatz& satz) : wahr_(satzText(satz.wahr)) {
     const int laenge = static_cast<int>(wahr_.size());
-    eigenschaften_["Feldtyp"] = std::string("Ja");
-    eigenschaften_["WertWahr"] = wahr_;
-    eigenschaften_["MinLaenge"] = laenge;
-    eigenschaften_["MaxLaenge"] = laenge;
+    eigenschaften_.setze("Feldtyp", std::string("Ja"));
+    eigenschaften_.setze("WertWahr", wahr_);
+    eigenschaften_.setze("MinLaenge", laenge);
+    eigenschaften_.setze("MaxLaenge", laenge);
 }
 
 int FormatDefinitionJa::checkValue(const FormatCheckContext& kontext, const IMetaDataValidierung*) const {
@@ -35,8 +35,7 @@ int FormatDefinitionJa::checkValue(const FormatCheckContext& kontext, const IMet
 }
 
 const boost::any& FormatDefinitionJa::getProperty(const std::string& key) const {
-    const auto it = eigenschaften_.find(key);
-    return it != eigenschaften_.end() ? it->second : unbekannt();
+    return eigenschaften_.get(key);
 }
 
 std::string FormatDefinitionJa::convertValue(const std::string& value, const DarstellungsKonverter& konverter,

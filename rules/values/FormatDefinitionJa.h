@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include <boost/any.hpp>
 
+#include "rules/values/FormatEigenschaften.h"
 #include "rules/values/IFormatDefinition.h"
 
 namespace sarvekrules_42_0 {
@@ -32,7 +32,7 @@ public:
 
 private:
     std::string wahr_;
-    std::map<std::string, boost::any> eigenschaften_;
+    FormatEigenschaften eigenschaften_;
 };
 
 }  // namespace sarvekrules_42_0

@@ -22,11 +22,11 @@ FormatDefinitionJaNein::FormatDefinitionJaNein(const JaNeinFormatSatz& satz)
     : wahr_(satzText(satz.wahr)), falsch_(satzText(satz.falsch)) {
     const int laengeWahr = static_cast<int>(wahr_.size());
     const int laengeFalsch = static_cast<int>(falsch_.size());
-    eigenschaften_["Feldtyp"] = std::string("JaNein");
-    eigenschaften_["WertWahr"] = wahr_;
-    eigenschaften_["WertFalsch"] = falsch_;
-    eigenschaften_["MinLaenge"] = std::min(laengeWahr, laengeFalsch);
-    eigenschaften_["MaxLaenge"] = std::max(laengeWahr, laengeFalsch);
+    eigenschaften_.setze("Feldtyp", std::string("JaNein"));
+    eigenschaften_.setze("WertWahr", wahr_);
+    eigenschaften_.setze("WertFalsch", falsch_);
+    eigenschaften_.setze("MinLaenge", std::min(laengeWahr, laengeFalsch));
+    eigenschaften_.setze("MaxLaenge", std::max(laengeWahr, laengeFalsch));
 }
 
 int FormatDefinitionJaNein::checkValue(const FormatCheckContext& kontext, const IMetaDataValidierung*) const {
@@ -44,8 +44,7 @@ int FormatDefinitionJaNein::checkValue(const FormatCheckContext& kontext, const 
 }
 
 const boost::any& FormatDefinitionJaNein::getProperty(const std::string& key) const {
-    const auto it = eigenschaften_.find(key);
-    return it != eigenschaften_.end() ? it->second : unbekannt();
+    return eigenschaften_.get(key);
 }
 
 std::string FormatDefinitionJaNein::convertValue(const std::string& value,

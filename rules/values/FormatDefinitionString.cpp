@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "rules/meta/Utf8Text.h"
-#include "rules/meta/ValidationLogger.h"
 #include "rules/meta/ZahlText.h"
 #include "rules/values/DarstellungsKonverter.h"
 #include "rules/values/FormaleFehlerKeys.h"
@@ -35,10 +34,6 @@ const std::vector<std::string>& spalte(const Tabelle& tabelle, const std::string
     return it->second;
 }
 
-ILogger* matchLogger(const FormatCheckContext& kontext) {
-    return kontext.getLogger() != nullptr ? kontext.getLogger()->getLogger() : nullptr;
-}
-
 // Upper case by the global locale, compared as signed bytes; a prefix first.
 int vergleicheOhneGross(const std::string& a, const std::string& b) {
     const std::locale global;
@@ -64,30 +59,30 @@ FormatDefinitionString::FormatDefinitionString(const StringFormatSatz& satz) : f
     const std::string muster = satzText(satz.muster);
     if (!muster.empty()) {
         muster_.emplace(muster);
-        eigenschaften_["Muster"] = muster;
+        eigenschaften_.setze("Muster", muster);
     }
     fehlertext_ = satzText(satz.fehlertext);
     if (!fehlertext_.empty()) {
-        eigenschaften_["Fehlertext"] = fehlertext_;
+        eigenschaften_.setze("Fehlertext", fehlertext_);
     }
     zeilenumbruch_ = satz.zeilenumbruch;
-    eigenschaften_["Zeilenumbruch"] = zeilenumbruch_;
+    eigenschaften_.setze("Zeilenumbruch", zeilenumbruch_);
     ohneKonvertierung_ = satz.noValueValidation;
-    eigenschaften_["NoValueValidation"] = ohneKonvertierung_;
+    eigenschaften_.setze("NoValueValidation", ohneKonvertierung_);
 }
 
 FormatDefinitionString::FormatDefinitionString(const EnumerationFormatSatz& satz) : feldtyp_(ENUMERATION) {
     setzeLaengen(-1, -1, -1, -1);
     fehlertext_ = satzText(satz.fehlertext);
     if (!fehlertext_.empty()) {
-        eigenschaften_["Fehlertext"] = fehlertext_;
+        eigenschaften_.setze("Fehlertext", fehlertext_);
     }
     werte_ = satzListe(satz.werte);
     erlaubteWerte_.insert(werte_.begin(), werte_.end());
-    eigenschaften_["EnumerationWerte"] = werte_;
+    eigenschaften_.setze("EnumerationWerte", werte_);
     if (satz.oberflaechenwerte != nullptr) {
         oberflaechenwerte_ = satzListe(satz.oberflaechenwerte);
-        eigenschaften_["EnumerationOberflaechenwerte"] = oberflaechenwerte_;
+        eigenschaften_.setze("EnumerationOberflaechenwerte", oberflaechenwerte_);
         paareWerte(werte_, oberflaechenwerte_);
     }
     if (satz.kategorien != nullptr) {
@@ -98,21 +93,21 @@ FormatDefinitionString::FormatDefinitionString(const EnumerationFormatSatz& satz
                 kategorieZellen_[werte_[i]].emplace(kategorien[j], zellen.at(i * kategorien.size() + j));
             }
         }
-        eigenschaften_["EnumerationCategoryValues"] = kategorieZellen_;
+        eigenschaften_.setze("EnumerationCategoryValues", kategorieZellen_);
     }
     const std::string sValue = satzText(satz.sValue);
     if (!sValue.empty()) {
-        eigenschaften_["SValue"] = sValue;
+        eigenschaften_.setze("SValue", sValue);
     }
-    eigenschaften_["NoValueValidation"] = false;
+    eigenschaften_.setze("NoValueValidation", false);
 }
 
 FormatDefinitionString::FormatDefinitionString(const OffeneEnumerationFormatSatz& satz)
     : feldtyp_(OFFENE_ENUMERATION) {
     setzeLaengen(-1, satz.maximumLaenge, -1, satz.maximumLaenge);
     werte_ = satzListe(satz.werte);
-    eigenschaften_["EnumerationWerte"] = werte_;
-    eigenschaften_["NoValueValidation"] = false;
+    eigenschaften_.setze("EnumerationWerte", werte_);
+    eigenschaften_.setze("NoValueValidation", false);
 }
 
 FormatDefinitionString::FormatDefinitionString(const TabellenEnumerationFormatSatz& satz,
@@ -120,10 +115,10 @@ FormatDefinitionString::FormatDefinitionString(const TabellenEnumerationFormatSa
     : feldtyp_(ENUMERATION) {
     setzeLaengen(1, -1, -1, -1);
     fehlertext_ = satzText(satz.fehlertext);
-    eigenschaften_["Fehlertext"] = fehlertext_;
-    eigenschaften_["Muster"] = std::string();
-    eigenschaften_["Zeilenumbruch"] = false;
-    eigenschaften_["NoValueValidation"] = false;
+    eigenschaften_.setze("Fehlertext", fehlertext_);
+    eigenschaften_.setze("Muster", std::string());
+    eigenschaften_.setze("Zeilenumbruch", false);
+    eigenschaften_.setze("NoValueValidation", false);
 
     tabelle_ = &cache.getTabelle(satzText(satz.tabelle));
     schluesselSpalte_ = satzText(satz.schluesselSpalte);
@@ -150,7 +145,7 @@ FormatDefinitionString::FormatDefinitionString(const TabellenEnumerationFormatSa
             werte_.push_back(code);
         }
     }
-    eigenschaften_["EnumerationWerte"] = werte_;
+    eigenschaften_.setze("EnumerationWerte", werte_);
 
     if (anzeigeSpalte_ != schluesselSpalte_) {
         const std::vector<std::string>& texte = spalte(*tabelle_, anzeigeSpalte_);
@@ -165,7 +160,7 @@ FormatDefinitionString::FormatDefinitionString(const TabellenEnumerationFormatSa
                 oberflaechenwerte_.push_back(text);
             }
         }
-        eigenschaften_["EnumerationOberflaechenwerte"] = oberflaechenwerte_;
+        eigenschaften_.setze("EnumerationOberflaechenwerte", oberflaechenwerte_);
     }
 }
 
@@ -176,9 +171,9 @@ void FormatDefinitionString::setzeLaengen(int32_t minimum, int32_t maximum, int3
     minLaenge_ = minLaenge;
     maxLaenge_ = maxLaenge;
     // Callers read both lengths as int; "none" reads as the least length 1.
-    eigenschaften_["MinLaenge"] = static_cast<int>(minimum == -1 ? 1 : minimum);
-    eigenschaften_["MaxLaenge"] = static_cast<int>(maximum);
-    eigenschaften_["Feldtyp"] = feldtyp_;
+    eigenschaften_.setze("MinLaenge", static_cast<int>(minimum == -1 ? 1 : minimum));
+    eigenschaften_.setze("MaxLaenge", static_cast<int>(maximum));
+    eigenschaften_.setze("Feldtyp", feldtyp_);
 }
 
 // The first pair of a repeated code or display text stays.
@@ -198,7 +193,7 @@ bool FormatDefinitionString::isOffen() const {
 int FormatDefinitionString::checkValue(const FormatCheckContext& kontext, const IMetaDataValidierung*) const {
     const std::string& wert = kontext.getWert();
     if (muster_) {
-        if (!muster_->passt(wert, matchLogger(kontext))) {
+        if (!muster_->passt(wert, kontext)) {
             return reportFormatError(FormaleFehlerKeys::stringFalschesMuster,
                                      fillFieldErrorText(fehlertext_, kontext), kontext);
         }
@@ -243,8 +238,7 @@ int FormatDefinitionString::pruefeListe(const FormatCheckContext& kontext) const
 }
 
 const boost::any& FormatDefinitionString::getProperty(const std::string& key) const {
-    const auto it = eigenschaften_.find(key);
-    return it != eigenschaften_.end() ? it->second : unbekannt();
+    return eigenschaften_.get(key);
 }
 
 std::string FormatDefinitionString::convertValue(const std::string& value,

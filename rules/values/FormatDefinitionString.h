@@ -11,6 +11,7 @@
 #include <boost/any.hpp>
 
 #include "rules/meta/ITableCache.h"
+#include "rules/values/FormatEigenschaften.h"
 #include "rules/values/FormatMuster.h"
 #include "rules/values/IFormatDefinition.h"
 
@@ -121,7 +122,7 @@ private:
     std::string schluesselSpalte_;
     std::string anzeigeSpalte_;
     std::unordered_set<std::string> erlaubteWerte_;
-    std::map<std::string, boost::any> eigenschaften_;
+    FormatEigenschaften eigenschaften_;
 
     bool isOffen() const;
     void setzeLaengen(int32_t minimum, int32_t maximum, int32_t minLaenge, int32_t maxLaenge);

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "rules/meta/IMetaDataValidierung.h"
-#include "rules/meta/ValidationLogger.h"
 #include "rules/meta/ZahlText.h"
 #include "rules/values/DarstellungsKonverter.h"
 #include "rules/values/FormaleFehlerKeys.h"
@@ -29,10 +28,6 @@ const FormatMuster& plusMuster(int art) {
     static const FormatMuster muster[2] = {FormatMuster(ZAHL_MUSTER_MIT_PLUS_PUNKT),
                                            FormatMuster(ZAHL_MUSTER_MIT_PLUS_KOMMA)};
     return muster[art];
-}
-
-ILogger* matchLogger(const FormatCheckContext& kontext) {
-    return kontext.getLogger() != nullptr ? kontext.getLogger()->getLogger() : nullptr;
 }
 
 std::string anzahl(int32_t n) {
@@ -93,17 +88,17 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlFormatSatz& satz)
     }
 
     const int nachkomma = nachkommastellen_ == -1 ? 0 : nachkommastellen_;
-    eigenschaften_["Feldtyp"] = feldtyp;
+    eigenschaften_.setze("Feldtyp", feldtyp);
     if (vorkommastellen_ != -1) {
-        eigenschaften_["Vorkommastellen"] = static_cast<int>(vorkommastellen_);
+        eigenschaften_.setze("Vorkommastellen", static_cast<int>(vorkommastellen_));
     }
-    eigenschaften_["Nachkommastellen"] = nachkomma;
-    eigenschaften_["MaxNachkommastellen"] = maxNachkommastellen_ == -1 ? nachkomma : static_cast<int>(m);
-    eigenschaften_["MinLaenge"] = static_cast<int>(satz.minLaenge);
-    eigenschaften_["MaxLaenge"] = static_cast<int>(satz.maxLaenge);
-    eigenschaften_["Vorzeichen"] = vorzeichen_;
-    eigenschaften_["NullErlaubt"] = nullErlaubt_;
-    eigenschaften_["FuehrendeNullen"] = fuehrendeNullen_;
+    eigenschaften_.setze("Nachkommastellen", nachkomma);
+    eigenschaften_.setze("MaxNachkommastellen", maxNachkommastellen_ == -1 ? nachkomma : static_cast<int>(m));
+    eigenschaften_.setze("MinLaenge", static_cast<int>(satz.minLaenge));
+    eigenschaften_.setze("MaxLaenge", static_cast<int>(satz.maxLaenge));
+    eigenschaften_.setze("Vorzeichen", vorzeichen_);
+    eigenschaften_.setze("NullErlaubt", nullErlaubt_);
+    eigenschaften_.setze("FuehrendeNullen", fuehrendeNullen_);
 }
 
 int FormatDefinitionZahl::checkValue(const FormatCheckContext& kontext, const IMetaDataValidierung*) const {
@@ -116,7 +111,6 @@ int FormatDefinitionZahl::pruefe(const FormatCheckContext& kontext) const {
     const DarstellungsKonverter& konverter = kontext.getDarstellungsKonverter();
     const char trenner = konverter.getDezimalTrenner();
     const int art = konverter.getDezimalTrennerArt();
-    ILogger* logger = matchLogger(kontext);
     const RationalNumber zahl(wert);
     const bool istNull = zahl == RationalNumber(0);
     const bool mitMinus = wert.find('-') != std::string::npos;
@@ -124,11 +118,11 @@ int FormatDefinitionZahl::pruefe(const FormatCheckContext& kontext) const {
     const int32_t n = nachkommastellen_;
     const int32_t m = maxNachkommastellen_;
 
-    if (plusMuster(art).passt(wert, logger)) {
+    if (plusMuster(art).passt(wert, kontext)) {
         return sendFormatError(kontext.getErgebnis(), K::zahlMitPlus, kontext.getIdentifier(),
                                getFehlertext(ZahlFehler::MIT_PLUS, kontext), kontext.isSilent());
     }
-    if (!zahlMuster(art).passt(wert, logger)) {
+    if (!zahlMuster(art).passt(wert, kontext)) {
         return melde(ZahlFehler::UNGUELTIGE_ZEICHEN, K::zahlHatUngueltigeZeichen, kontext);
     }
     if (replaceCharsBy(wert, std::string("-") + trenner, "").size() > MAX_STELLEN) {
@@ -161,10 +155,10 @@ int FormatDefinitionZahl::pruefe(const FormatCheckContext& kontext) const {
     } else if (m > 0 && n > 0) {
         nachkomma = &nachkommastellenBereich_[art];
     }
-    if (nachkomma != nullptr && !nachkomma->passt(wert, logger)) {
+    if (nachkomma != nullptr && !nachkomma->passt(wert, kontext)) {
         return melde(ZahlFehler::FALSCHE_NACHKOMMASTELLEN, K::zahlFalscheAnzahlNachkommastellen, kontext);
     }
-    if (vorkommastellen_ >= 0 && !vorkommaMuster_.passt(wert.substr(0, wert.find(trenner)), logger)) {
+    if (vorkommastellen_ >= 0 && !vorkommaMuster_.passt(wert.substr(0, wert.find(trenner)), kontext)) {
         return melde(ZahlFehler::ZUVIELE_VORKOMMASTELLEN, K::zahlZuvieleVorkommastellen, kontext);
     }
     if (istNull && !nullErlaubt_) {
@@ -323,8 +317,7 @@ std::string FormatDefinitionZahl::getFehlertext(ZahlFehler fehler, const FormatC
 }
 
 const boost::any& FormatDefinitionZahl::getProperty(const std::string& key) const {
-    const auto it = eigenschaften_.find(key);
-    return it != eigenschaften_.end() ? it->second : unbekannt();
+    return eigenschaften_.get(key);
 }
 
 std::string FormatDefinitionZahl::getFormatText(const IMetaDataValidierung* meta,

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include <boost/any.hpp>
 
+#include "rules/values/FormatEigenschaften.h"
 #include "rules/values/FormatMuster.h"
 #include "rules/values/IFormatDefinition.h"
 #include "rules/values/RationalNumber.h"
@@ -95,7 +95,7 @@ private:
     MusterJeTrenner optionaleNachkommastellen_;
     MusterJeTrenner nachkommastellenBereich_;
     FormatMuster vorkommaMuster_;
-    std::map<std::string, boost::any> eigenschaften_;
+    FormatEigenschaften eigenschaften_;
 
     int pruefe(const FormatCheckContext& kontext) const;
     int fehlerId(ZahlFehler fehler) const;

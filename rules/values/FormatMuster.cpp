@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "rules/meta/ValidationLogger.h"
+#include "rules/values/FormatCheckContext.h"
 #include "rules/values/RegexMatch.h"
 
 namespace sarvekrules_42_0 {
@@ -20,6 +22,11 @@ bool FormatMuster::passt(const std::string& wert, ILogger* logger) const {
     }
     RegexMatch treffer(*regex_, wert, logger);
     return treffer.matchesWhole();
+}
+
+bool FormatMuster::passt(const std::string& wert, const FormatCheckContext& kontext) const {
+    const ValidationLogger* logger = kontext.getLogger();
+    return passt(wert, logger != nullptr ? logger->getLogger() : nullptr);
 }
 
 }  // namespace sarvekrules_42_0

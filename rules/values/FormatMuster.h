@@ -7,6 +7,7 @@
 
 namespace sarvekrules_42_0 {
 
+class FormatCheckContext;
 class ILogger;
 
 // A whole-match pattern of a format, compiled once when the format is built.
@@ -24,6 +25,8 @@ public:
     // pattern. Matching errors, such as invalid UTF-8, go to the logger and
     // count as no match.
     bool passt(const std::string& wert, ILogger* logger = nullptr) const;
+    // The same, logging to the check's logger.
+    bool passt(const std::string& wert, const FormatCheckContext& kontext) const;
 
 private:
     std::string muster_;

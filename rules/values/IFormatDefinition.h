@@ -51,11 +51,6 @@ protected:
     IFormatDefinition() = default;
     IFormatDefinition(const IFormatDefinition&) = delete;
     IFormatDefinition& operator=(const IFormatDefinition&) = delete;
-
-    const boost::any& unbekannt() const { return leer_; }
-
-private:
-    boost::any leer_;
 };
 
 }  // namespace sarvekrules_42_0
