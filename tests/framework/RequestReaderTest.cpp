@@ -351,3 +351,20 @@ TEST_F(RequestReaderTest, TheExcerptOfAUtf16DocumentIsCountedInBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Broken bytes, a cut document and an unknown encoding are bad input like
+// any other: a code, never an exception.
+TEST_F(RequestReaderTest, BrokenInputBytesGiveTheGeneralReadFailure) {
+    for (const std::string& xml :
+         {document(block("T\xC3\x28")), document(block("T\xF8\x88\x80\x80\x80")),
+          std::string("\xFF\xFE<\0S\0", 6),
+          std::string("<?xml version=\"1.0\" encoding=\"KEIN-ZEICHENSATZ\"?><Sarvek/>")}) {
+        xarcapi::resetAll();
+        EXPECT_EQ(read(xml), 610301006) << xml;
+        EXPECT_TRUE(logged(4, "xarc::zuv2::XPathReader::readXml: ")) << xml;
+    }
+}
+
+}  // namespace
