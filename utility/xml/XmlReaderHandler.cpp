@@ -35,7 +35,7 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const X
 
 void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent,
                                std::size_t position) {
-    node.pathText = query.getPath();
+    node.query = &query;
     node.limit = static_cast<std::uint64_t>(query.getLimit());
     node.parent = parent;
     node.position = position;
@@ -387,7 +387,7 @@ std::vector<XmlResultRecord>& XmlReaderHandler::openOccurrence(XmlQueryNode& nod
     if (!record.nesting) {
         record.nesting = std::make_shared<XmlResultNesting>();
         for (const XmlQueryNode& child : node.children) {
-            record.nesting->pathPool.push_back(std::make_shared<std::string>(child.pathText));
+            record.nesting->pathPool.push_back(std::make_shared<std::string>(child.query->getPath()));
         }
     }
     std::vector<XmlResultRecord>& occurrence = record.nesting->occurrences.emplace_back();

@@ -19,10 +19,10 @@ namespace xarc::util::xml {
 
 // The compiled form of one query node.
 struct XmlQueryNode {
-    XPath steps;            // parsed from pathText, relative to the parent
-    XPath xpath;            // the absolute path; only kept when hasDescendant
-    std::size_t depth = 0;  // steps of the absolute path
-    std::string pathText;
+    XPath steps;                      // parsed from the query's path, relative to the parent
+    XPath xpath;                      // the absolute path; only kept when hasDescendant
+    std::size_t depth = 0;            // steps of the absolute path
+    const XmlQuery* query = nullptr;  // outlives the pass
     std::uint64_t limit = 0;
     std::vector<XmlQueryNode> children;
     XmlResultRecord* record = nullptr;
