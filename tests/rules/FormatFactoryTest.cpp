@@ -13,7 +13,7 @@
 #include "rules/values/FormatDefinitionString.h"
 #include "rules/values/FormatDefinitionZahl.h"
 #include "rules/values/ZUVString.h"
-#include "rules/values/ZahlAusFormat.h"
+#include "rules/values/ZahlAusFeldwert.h"
 #include "tests/rules/FormatTestFakes.h"
 
 using namespace sarvekrules_42_0;

@@ -1,4 +1,4 @@
-#include "rules/values/ZahlAusFormat.h"
+#include "rules/values/ZahlAusFeldwert.h"
 
 #include "rules/values/FormatDefinitionZahl.h"
 #include "rules/values/ZUVString.h"
