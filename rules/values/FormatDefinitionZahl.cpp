@@ -102,10 +102,6 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlFormatSatz& satz)
 }
 
 int FormatDefinitionZahl::checkValue(const FormatCheckContext& kontext, const IMetaDataValidierung*) const {
-    return pruefe(kontext);
-}
-
-int FormatDefinitionZahl::pruefe(const FormatCheckContext& kontext) const {
     namespace K = FormaleFehlerKeys;
     const std::string& wert = kontext.getWert();
     const DarstellungsKonverter& konverter = kontext.getDarstellungsKonverter();

@@ -97,7 +97,6 @@ private:
     FormatMuster vorkommaMuster_;
     FormatEigenschaften eigenschaften_;
 
-    int pruefe(const FormatCheckContext& kontext) const;
     int fehlerId(ZahlFehler fehler) const;
     int melde(ZahlFehler fehler, const char* errorKey, const FormatCheckContext& kontext) const;
 };
