@@ -1,4 +1,5 @@
 #include "framework/HostLogger.h"
+#include "utility/NeverDestroyed.h"
 
 namespace xarc::zuv2 {
 
@@ -13,9 +14,9 @@ public:
 
 plugin2::iface::ILoggerObject* hostLoggerFrom(plugin2::iface::LoggerFactory factory) {
     // Never destroyed, so that logging stays safe while statics are torn down.
-    static SilentLogger* silent = new SilentLogger();
+    static util::NeverDestroyed<SilentLogger> silent;
     plugin2::iface::ILoggerObject* logger = factory != nullptr ? factory() : nullptr;
-    return logger != nullptr ? logger : silent;
+    return logger != nullptr ? logger : &silent.get();
 }
 
 plugin2::iface::ILoggerObject* getHostLogger() {

@@ -1,4 +1,5 @@
 #include "utility/Clock.h"
+#include "utility/NeverDestroyed.h"
 
 #include "utility/Platform.h"
 
@@ -16,8 +17,8 @@ struct ClockOverride {
 
 // Never destroyed: globals of other units may ask for the time while the process ends.
 ClockOverride& clockOverride() {
-    static ClockOverride* instance = new ClockOverride;
-    return *instance;
+    static NeverDestroyed<ClockOverride> instance;
+    return instance.get();
 }
 
 }  // namespace
