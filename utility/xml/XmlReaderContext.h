@@ -16,13 +16,12 @@ namespace xarc::util::xml {
 class HardenedXmlReader;
 
 // Where an open element started: after its start tag, (unused), and the
-// position of the start tag itself, or, until it is looked for, of the token
-// that holds it.
+// position of the token that holds the start tag (of the tag itself when it
+// was looked for).
 struct XmlOpenElement {
     std::uint64_t contentStart = 0;
     std::uint64_t contentEnd = ~std::uint64_t{0};
     std::uint64_t tagPosition = 0;
-    bool tagLocated = false;
 };
 
 // The state of one document across read passes: a caller that keeps it can

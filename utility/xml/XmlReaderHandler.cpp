@@ -94,7 +94,9 @@ const std::string& XmlReaderHandler::toText(const XMLCh* text, std::string& buff
 
 // The pointer alone proves nothing; the text is compared before it is trusted.
 const XmlReaderHandler::KnownName& XmlReaderHandler::elementName(const XMLCh* localname) {
-    KnownName& known = knownNames_[(reinterpret_cast<std::uintptr_t>(localname) >> 4) % knownNames_.size()];
+    // Name buffers lie close together: a multiplicative hash spreads them.
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(localname);
+    KnownName& known = knownNames_[((address >> 3) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownNameBits)];
     const std::size_t length = xercesc::XMLString::stringLen(localname);
     if (known.text.size() != length ||
         known.text.compare(0, length, reinterpret_cast<const char16_t*>(localname), length) != 0) {
@@ -137,7 +139,6 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     rawAttributes_.clear();
     if (attributes.getLength() > 0) {
         open.tagPosition = locateStartTag(position_, tagEnd);
-        open.tagLocated = true;
         scanAttributes(open.tagPosition, tagEnd);
     }
 
@@ -167,19 +168,6 @@ std::uint64_t XmlReaderHandler::locateStartTag(std::uint64_t tokenStart, std::ui
         }
     }
     return tokenStart;
-}
-
-XmlValueSpan XmlReaderHandler::resolveExtent(const ExtentSource& source) const {
-    XmlOpenElement* element = source.element;
-    if (element == nullptr) {
-        return {data_, 0};
-    }
-    if (!element->tagLocated) {
-        element->tagPosition = locateStartTag(element->tagPosition, element->contentStart);
-        element->tagLocated = true;
-    }
-    const std::uint64_t start = element->tagPosition;
-    return {data_ + start, source.end > start ? source.end - start : 0};
 }
 
 // Cuts name="value" pairs out of the raw start tag, so that values stay
@@ -234,7 +222,7 @@ const XmlReaderHandler::RawAttribute* XmlReaderHandler::findRawAttribute(const s
 
 // Stores the attribute values; true when that completed the pass.
 bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes) {
-    const ExtentSource noExtent;
+    const XmlValueSpan noExtent{data_, 0};
     const XMLSize_t count = attributes.getLength();
     for (XMLSize_t i = 0; i < count; ++i) {
         const RawAttribute* raw = findRawAttribute(toText(attributes.getQName(i), qualifiedName_), i);
@@ -264,7 +252,10 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
         context_.namespaceScopes.pop_back();
     }
     const std::uint64_t valueLength = position_ > open.contentStart ? position_ - open.contentStart : 0;
-    const bool stored = addValue(root_, {data_ + open.contentStart, valueLength}, ExtentSource{&open, end});
+    // The extent starts at the token that holds the start tag; the accessor
+    // finds the tag itself, so the pass never scans for it.
+    const bool stored = addValue(root_, {data_ + open.contentStart, valueLength},
+                                 {data_ + open.tagPosition, end - open.tagPosition});
     if (completes(stored)) {
         done_ = true;
     }
@@ -327,14 +318,14 @@ XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node) const {
     return node.depth == path.size() ? XPathMatch::Exact : XPathMatch::Below;
 }
 
-bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent) {
+bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
     bool stored = false;
-    // Cheap first test on the step right below node: its name.
-    const std::size_t below = node.depth;
-    const bool canFilter = !node.hasDescendant && below < context_.currentNameIds.size();
-    const std::uint32_t belowId = canFilter ? context_.currentNameIds[below] : 0;
+    const std::vector<std::uint32_t>& pathIds = context_.currentNameIds;
     for (XmlQueryNode& child : node.children) {
-        if (canFilter && !child.nameIds.empty() && !child.hasDescendant && child.nameIds[0] != belowId) {
+        // Cheap first test: the child's last step names the path's step at
+        // the child's depth, the one that tells siblings apart.
+        if (!child.hasDescendant && !child.nameIds.empty() &&
+            (child.depth > pathIds.size() || child.nameIds.back() != pathIds[child.depth - 1])) {
             continue;
         }
         switch (matchNode(child)) {
@@ -360,9 +351,9 @@ bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, c
     return stored;
 }
 
-void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent) {
+void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
     XmlResultRecord& record = *node.record;
-    record.values.push_back({value, resolveExtent(extent), context_.namespaceScopes.back()});
+    record.values.push_back({value, extent, context_.namespaceScopes.back()});
     if (!node.children.empty()) {
         if (!record.nesting || record.nesting->occurrences.size() < record.values.size()) {
             openOccurrence(node);

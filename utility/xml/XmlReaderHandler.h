@@ -62,13 +62,6 @@ private:
         std::uint32_t id = 0;
     };
 
-    // Where a value's extent starts is looked up only for values that are
-    // stored; for an attribute it is {start of input, 0}.
-    struct ExtentSource {
-        XmlOpenElement* element = nullptr;
-        std::uint64_t end = 0;
-    };
-
     struct RawAttribute {
         std::string_view name;
         XmlValueSpan value;
@@ -82,14 +75,13 @@ private:
     std::uint64_t sourceOffset() const;
     std::uint64_t locateStartTag(std::uint64_t tokenStart, std::uint64_t tagEnd) const;
     void scanAttributes(std::uint64_t tagStart, std::uint64_t tagEnd);
-    XmlValueSpan resolveExtent(const ExtentSource& source) const;
     bool handleAttributes(const xercesc::Attributes& attributes);
     const RawAttribute* findRawAttribute(const std::string& qname, std::size_t hint) const;
 
-    bool addValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent);
+    bool addValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
     XPathMatch matchNode(const XmlQueryNode& node) const;
     static XPath absolutePath(const XmlQueryNode& node);
-    void storeValue(XmlQueryNode& node, const XmlValueSpan& value, const ExtentSource& extent);
+    void storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
     void ensureRecord(XmlQueryNode& node);
     std::vector<XmlResultRecord>& openOccurrence(XmlQueryNode& node);
     static void resetRecords(XmlQueryNode& node);
@@ -114,7 +106,8 @@ private:
     std::vector<RawAttribute> rawAttributes_;
     std::vector<XmlQueryNode*> chain_;
     // Slots chosen by the name's address.
-    std::vector<KnownName> knownNames_ = std::vector<KnownName>(64);
+    static constexpr unsigned kKnownNameBits = 6;
+    std::vector<KnownName> knownNames_ = std::vector<KnownName>(std::size_t{1} << kKnownNameBits);
 };
 
 }  // namespace xarc::util::xml

@@ -142,8 +142,18 @@ bool XmlResultSet::getExtent(std::size_t i, std::size_t k, const char*& data, st
     if (r == nullptr || k >= r->values.size()) {
         return false;
     }
-    data = r->values[k].extent.data;
-    length = r->values[k].extent.length;
+    const XmlResultValue& v = r->values[k];
+    data = v.extent.data;
+    length = v.extent.length;
+    // The start tag is the last "<" before the content, since "<" cannot
+    // occur inside a tag.
+    if (length > 0) {
+        const char* tag = v.value.data;
+        while (tag > v.extent.data && *--tag != '<') {
+        }
+        length -= static_cast<std::size_t>(tag - data);
+        data = tag;
+    }
     return true;
 }
 

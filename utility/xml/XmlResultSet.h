@@ -27,9 +27,10 @@ struct XmlValueSpan {
 using XmlNamespaceMap = std::map<std::string, std::string>;
 
 // One value of a record: the raw text between the tags (or an attribute's
-// quotes), the whole element (for an attribute {start of input, 0}), and the
-// namespace declarations made on its element (null for none; shared, since
-// they rarely change).
+// quotes); the element from the token that holds its start tag to the end of
+// its end tag (for an attribute {start of input, 0}), cut to the start tag
+// only when asked for; and the namespace declarations made on its element
+// (null for none; shared, since they rarely change).
 struct XmlResultValue {
     XmlValueSpan value;
     XmlValueSpan extent;
