@@ -105,7 +105,7 @@ XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t 
             runPass(*context, source, handler, encodingHandler, fresh, moreBefore);
             handler.transformation().finish();
             out = handler.hasRecords() ? XmlResultSet(handler.takeRecords(), context->encodingName,
-                                                      encodingHandler.isEncodingDeclared())
+                                                      encodingHandler.isEncodingDeclared(), handler.recordPaths())
                                        : XmlResultSet(std::vector<XmlResultRecord>(), context->encodingName,
                                                       encodingHandler.isEncodingDeclared());
         } catch (const xercesc::OutOfMemoryException&) {
@@ -118,7 +118,8 @@ XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t 
                                      ". Nachricht: \"" + xercesText(e.getMessage(), *context) + "\"";
             out = handler.hasRecords()
                       ? XmlResultSet(XmlResultSet::NotWellFormed, text, handler.takeRecords(),
-                                     context->encodingName, encodingHandler.isEncodingDeclared())
+                                     context->encodingName, encodingHandler.isEncodingDeclared(),
+                                     handler.recordPaths())
                       : XmlResultSet(XmlResultSet::NotWellFormed, text, encodingHandler.isEncodingDeclared());
         } catch (const xercesc::XMLException& e) {
             out = XmlResultSet(

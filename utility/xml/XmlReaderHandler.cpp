@@ -16,6 +16,18 @@ bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// One pass over both texts; known's terminator ends a longer text.
+bool sameText(const std::u16string& known, const XMLCh* text) {
+    const char16_t* k = known.c_str();
+    std::size_t i = 0;
+    for (; text[i] != 0; ++i) {
+        if (k[i] != text[i]) {
+            return false;
+        }
+    }
+    return i == known.size();
+}
+
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const XmlQuery& root,
@@ -30,12 +42,10 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const X
       transformation_(data, length, table, output, context.outputPosition) {
     compile(root_, root, nullptr, 0);
     root_.record = &rootRecord_;
-    rootRecord_.path = std::make_shared<std::string>(root.getPath());
 }
 
 void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent,
                                std::size_t position) {
-    node.query = &query;
     node.limit = static_cast<std::uint64_t>(query.getLimit());
     node.parent = parent;
     node.position = position;
@@ -59,8 +69,21 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     const std::vector<XmlQuery>& subQueries = query.getSubQueries();
     // Sized once: the children's addresses must stay put.
     node.children.resize(subQueries.size());
+    node.childKeys.resize(subQueries.size());
     for (std::size_t i = 0; i < subQueries.size(); ++i) {
-        compile(node.children[i], subQueries[i], &node, i);
+        XmlQueryNode& child = node.children[i];
+        compile(child, subQueries[i], &node, i);
+        if (!child.hasDescendant && !child.nameIds.empty()) {
+            node.childKeys[i] = {child.nameIds.back(), static_cast<std::uint32_t>(child.depth)};
+        }
+    }
+    if (!subQueries.empty()) {
+        auto paths = std::make_shared<XmlQueryPaths>();
+        paths->reserve(subQueries.size());
+        for (const XmlQuery& sub : subQueries) {
+            paths->push_back(sub.getPath());
+        }
+        node.childPaths = std::move(paths);
     }
 }
 
@@ -93,23 +116,21 @@ const std::string& XmlReaderHandler::toText(const XMLCh* text, std::string& buff
 }
 
 // The pointer alone proves nothing; the text is compared before it is trusted.
-const XmlReaderHandler::KnownName& XmlReaderHandler::elementName(const XMLCh* localname) {
+const XmlReaderHandler::KnownName& XmlReaderHandler::knownName(const XMLCh* name) {
     // Name buffers lie close together: a multiplicative hash spreads them.
-    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(localname);
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(name);
     KnownName& known = knownNames_[((address >> 3) * 0x9E3779B97F4A7C15ull) >> (64 - kKnownNameBits)];
-    const std::size_t length = xercesc::XMLString::stringLen(localname);
-    if (known.text.size() != length ||
-        known.text.compare(0, length, reinterpret_cast<const char16_t*>(localname), length) != 0) {
-        known.text.assign(reinterpret_cast<const char16_t*>(localname), length);
-        toText(localname, known.name);
+    if (!sameText(known.text, name)) {
+        known.text.assign(reinterpret_cast<const char16_t*>(name), xercesc::XMLString::stringLen(name));
+        toText(name, known.name);
         known.id = context_.names.idOf(known.name);
     }
     return known;
 }
 
-void XmlReaderHandler::pushStep(const std::string& name, std::uint64_t index, XPathStepKind kind) {
-    context_.currentPath.append(name, index, kind);
-    context_.currentNameIds.push_back(context_.names.idOf(name));
+void XmlReaderHandler::pushStep(const KnownName& name, std::uint64_t index, XPathStepKind kind) {
+    context_.currentPath.append(name.name, index, kind);
+    context_.currentNameIds.push_back(name.id);
 }
 
 void XmlReaderHandler::popStep() {
@@ -126,12 +147,8 @@ std::uint64_t XmlReaderHandler::sourceOffset() const {
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const xercesc::Attributes& attributes) {
-    const KnownName& known = elementName(localname);
-    const std::string& name = known.name;
-    const std::uint32_t nameId = known.id;
-    const std::uint64_t sibling = context_.siblingCounts.next(nameId);
-    context_.currentPath.append(name, sibling, XPathStepKind::Element);
-    context_.currentNameIds.push_back(nameId);
+    const KnownName& known = knownName(localname);
+    pushStep(known, context_.siblingCounts.next(known.id), XPathStepKind::Element);
     context_.siblingCounts.push();
     const std::uint64_t tagEnd = sourceOffset();
     XmlOpenElement& open =
@@ -229,8 +246,7 @@ bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes) {
         if (raw == nullptr) {
             continue;
         }
-        pushStep(toText(attributes.getLocalName(i), attributeName_), XPathStep::kNoIndex,
-                 XPathStepKind::Attribute);
+        pushStep(knownName(attributes.getLocalName(i)), XPathStep::kNoIndex, XPathStepKind::Attribute);
         const bool stored = addValue(root_, raw->value, noExtent);
         popStep();
         if (completes(stored)) {
@@ -321,13 +337,14 @@ XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node) const {
 bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
     bool stored = false;
     const std::vector<std::uint32_t>& pathIds = context_.currentNameIds;
-    for (XmlQueryNode& child : node.children) {
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
         // Cheap first test: the child's last step names the path's step at
         // the child's depth, the one that tells siblings apart.
-        if (!child.hasDescendant && !child.nameIds.empty() &&
-            (child.depth > pathIds.size() || child.nameIds.back() != pathIds[child.depth - 1])) {
+        const XmlChildKey key = node.childKeys[i];
+        if (key.depth != 0 && (key.depth > pathIds.size() || key.lastNameId != pathIds[key.depth - 1])) {
             continue;
         }
+        XmlQueryNode& child = node.children[i];
         switch (matchNode(child)) {
             case XPathMatch::Below:
                 if (addValue(child, value, extent)) {
@@ -371,25 +388,23 @@ void XmlReaderHandler::resetRecords(XmlQueryNode& node) {
     }
 }
 
-// A new occurrence of node's element: one record per sub-query, each naming
-// its path through the record's shared pool.
+// A new occurrence of node's element: one empty record per sub-query.
 std::vector<XmlResultRecord>& XmlReaderHandler::openOccurrence(XmlQueryNode& node) {
     XmlResultRecord& record = *node.record;
     if (!record.nesting) {
         record.nesting = std::make_shared<XmlResultNesting>();
-        for (const XmlQueryNode& child : node.children) {
-            record.nesting->pathPool.push_back(std::make_shared<std::string>(child.query->getPath()));
-        }
+        record.nesting->paths = node.childPaths;
     }
-    std::vector<XmlResultRecord>& occurrence = record.nesting->occurrences.emplace_back();
-    occurrence.reserve(node.children.size());
-    for (const std::shared_ptr<std::string>& path : record.nesting->pathPool) {
-        occurrence.emplace_back().path = path;
-    }
-    return occurrence;
+    return record.nesting->occurrences.emplace_back(node.children.size());
 }
 
 void XmlReaderHandler::ensureRecord(XmlQueryNode& node) {
+    // Mostly the parent's current occurrence is open already.
+    XmlResultRecord* parentRecord = node.parent->record;
+    if (parentRecord != nullptr && parentRecord->nesting && !parentRecord->nesting->occurrences.empty()) {
+        node.record = &parentRecord->nesting->occurrences.back()[node.position];
+        return;
+    }
     std::vector<XmlQueryNode*>& chain = chain_;
     chain.clear();
     XmlQueryNode* ancestor = &node;

@@ -17,14 +17,23 @@
 
 namespace xarc::util::xml {
 
+// What a child's own steps ask of the current path, for a first test
+// without touching the child: the name number of its last step at its depth
+// (depth 0: the child must always be compared in full).
+struct XmlChildKey {
+    std::uint32_t lastNameId = 0;
+    std::uint32_t depth = 0;
+};
+
 // The compiled form of one query node.
 struct XmlQueryNode {
     XPath steps;                      // parsed from the query's path, relative to the parent
     XPath xpath;                      // the absolute path; only kept when hasDescendant
     std::size_t depth = 0;            // steps of the absolute path
-    const XmlQuery* query = nullptr;  // outlives the pass
     std::uint64_t limit = 0;
     std::vector<XmlQueryNode> children;
+    std::vector<XmlChildKey> childKeys;  // one per child
+    std::shared_ptr<const XmlQueryPaths> childPaths;  // the children's path texts
     XmlResultRecord* record = nullptr;
     XmlQueryNode* parent = nullptr;
     std::vector<std::uint32_t> nameIds;  // per own step, from the context's name table
@@ -44,6 +53,8 @@ public:
     bool isDone() const { return done_; }
     bool hasRecords() const { return rootRecord_.nesting && !rootRecord_.nesting->occurrences.empty(); }
     std::vector<XmlResultRecord> takeRecords();
+    // The path texts of the records that takeRecords gives.
+    const std::shared_ptr<const XmlQueryPaths>& recordPaths() const { return root_.childPaths; }
     TransformationOutput& transformation() { return transformation_; }
 
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
@@ -54,8 +65,9 @@ public:
     void fatalError(const xercesc::SAXParseException& e) override;
 
 private:
-    // An element name as Xerces handed it over last time: Xerces keeps one
-    // name buffer per element declaration, so the pointer recurs.
+    // A name as Xerces handed it over last time: Xerces keeps one name
+    // buffer per element declaration and per attribute slot, so the pointer
+    // recurs.
     struct KnownName {
         std::u16string text;
         std::string name;
@@ -69,8 +81,8 @@ private:
 
     void compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent, std::size_t position);
     const std::string& toText(const XMLCh* text, std::string& buffer) const;
-    const KnownName& elementName(const XMLCh* localname);
-    void pushStep(const std::string& name, std::uint64_t index, XPathStepKind kind);
+    const KnownName& knownName(const XMLCh* name);
+    void pushStep(const KnownName& name, std::uint64_t index, XPathStepKind kind);
     void popStep();
     std::uint64_t sourceOffset() const;
     std::uint64_t locateStartTag(std::uint64_t tokenStart, std::uint64_t tagEnd) const;

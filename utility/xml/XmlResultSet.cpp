@@ -36,8 +36,9 @@ std::string noTranscoderText(const std::string& encodingName) {
 XmlResultSet::XmlResultSet() = default;
 
 XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records, const std::string& encodingName,
-                           bool encodingDeclared)
+                           bool encodingDeclared, std::shared_ptr<const XmlQueryPaths> paths)
     : records_(std::move(records)),
+      paths_(std::move(paths)),
       transcoder_(transcoderFor(encodingName)),
       encodingDeclared_(encodingDeclared) {
     if (!transcoder_) {
@@ -47,12 +48,18 @@ XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records, const std::stri
 }
 
 XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records,
-                           std::shared_ptr<xercesc::XMLTranscoder> transcoder, bool encodingDeclared)
-    : records_(std::move(records)), transcoder_(std::move(transcoder)), encodingDeclared_(encodingDeclared) {}
+                           std::shared_ptr<xercesc::XMLTranscoder> transcoder, bool encodingDeclared,
+                           std::shared_ptr<const XmlQueryPaths> paths)
+    : records_(std::move(records)),
+      paths_(std::move(paths)),
+      transcoder_(std::move(transcoder)),
+      encodingDeclared_(encodingDeclared) {}
 
 XmlResultSet::XmlResultSet(std::uint32_t code, const std::string& text, std::vector<XmlResultRecord> records,
-                           const std::string& encodingName, bool encodingDeclared)
+                           const std::string& encodingName, bool encodingDeclared,
+                           std::shared_ptr<const XmlQueryPaths> paths)
     : records_(std::move(records)),
+      paths_(std::move(paths)),
       errorText_(text),
       errorCode_(code),
       transcoder_(transcoderFor(encodingName)),
@@ -66,9 +73,11 @@ const XmlResultRecord* XmlResultSet::record(std::size_t i) const {
 }
 
 std::size_t XmlResultSet::indexOf(const std::string& path) const {
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        if (records_[i].path && *records_[i].path == path) {
-            return i;
+    if (paths_) {
+        for (std::size_t i = 0; i < records_.size() && i < paths_->size(); ++i) {
+            if ((*paths_)[i] == path) {
+                return i;
+            }
         }
     }
     return kNoRecord;
@@ -181,7 +190,7 @@ std::vector<XmlResultSet> XmlResultSet::getResultSets(std::size_t i) const {
         }
         sets.reserve(r->nesting->occurrences.size());
         for (const std::vector<XmlResultRecord>& occurrence : r->nesting->occurrences) {
-            sets.emplace_back(occurrence, transcoder_, encodingDeclared_);
+            sets.emplace_back(occurrence, transcoder_, encodingDeclared_, r->nesting->paths);
         }
     }
     return sets;
@@ -192,7 +201,7 @@ XmlResultSet XmlResultSet::getResultSet(std::size_t i) const {
     if (r == nullptr || !r->nesting || r->nesting->occurrences.empty()) {
         return XmlResultSet(NoResults, "No results", encodingDeclared_);
     }
-    return XmlResultSet(r->nesting->occurrences.front(), transcoder_, encodingDeclared_);
+    return XmlResultSet(r->nesting->occurrences.front(), transcoder_, encodingDeclared_, r->nesting->paths);
 }
 
 std::string XmlResultSet::getQueryPath(std::size_t i) const {
@@ -201,7 +210,7 @@ std::string XmlResultSet::getQueryPath(std::size_t i) const {
         throw std::out_of_range("XmlResultSet::getQueryPath: index " +
                                 util::toString(static_cast<unsigned long long>(i)) + " out of range");
     }
-    return r->path ? *r->path : std::string();
+    return paths_ && i < paths_->size() ? (*paths_)[i] : std::string();
 }
 
 // The by-path twins: the first record with exactly that path text.

@@ -39,19 +39,23 @@ struct XmlResultValue {
 
 struct XmlResultNesting;
 
+// The path texts of a node's sub-queries in sub-query order: record i of
+// every set that answers the node answers path i. Shared by all those sets,
+// so a record carries no path of its own.
+using XmlQueryPaths = std::vector<std::string>;
+
 // The answer to one sub-query of a node. Most records hold one value, which
 // is kept inline; only records of nodes with sub-queries carry a nesting.
 struct XmlResultRecord {
-    std::shared_ptr<std::string> path;
     boost::container::small_vector<XmlResultValue, 1> values;
     // Shared by copies: records are not changed once the pass has ended.
     std::shared_ptr<XmlResultNesting> nesting;
 };
 
-// For a node with sub-queries: the shared path texts of its sub-queries, and
-// per occurrence of its element one record per sub-query.
+// For a node with sub-queries: the path texts of its sub-queries, and per
+// occurrence of its element one record per sub-query.
 struct XmlResultNesting {
-    std::vector<std::shared_ptr<std::string>> pathPool;
+    std::shared_ptr<const XmlQueryPaths> paths;
     std::vector<std::vector<XmlResultRecord>> occurrences;
 };
 
@@ -70,13 +74,15 @@ public:
         NoResults = 5,
     };
 
+    // paths names the records (XmlQueryPaths); without it they have no path.
     XmlResultSet();
-    XmlResultSet(std::vector<XmlResultRecord> records, const std::string& encodingName,
-                 bool encodingDeclared);
+    XmlResultSet(std::vector<XmlResultRecord> records, const std::string& encodingName, bool encodingDeclared,
+                 std::shared_ptr<const XmlQueryPaths> paths = nullptr);
     XmlResultSet(std::vector<XmlResultRecord> records, std::shared_ptr<xercesc::XMLTranscoder> transcoder,
-                 bool encodingDeclared);
+                 bool encodingDeclared, std::shared_ptr<const XmlQueryPaths> paths = nullptr);
     XmlResultSet(std::uint32_t code, const std::string& text, std::vector<XmlResultRecord> records,
-                 const std::string& encodingName, bool encodingDeclared);
+                 const std::string& encodingName, bool encodingDeclared,
+                 std::shared_ptr<const XmlQueryPaths> paths = nullptr);
     XmlResultSet(std::uint32_t code, const std::string& text, bool encodingDeclared);
 
     bool hasError() const { return errorCode_ != NoError; }
@@ -112,6 +118,7 @@ private:
     std::size_t indexOf(const std::string& path) const;
 
     std::vector<XmlResultRecord> records_;
+    std::shared_ptr<const XmlQueryPaths> paths_;
     std::string errorText_;
     std::uint32_t errorCode_ = NoError;
     std::shared_ptr<xercesc::XMLTranscoder> transcoder_;
