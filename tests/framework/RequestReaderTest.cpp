@@ -64,7 +64,8 @@ TEST_F(RequestReaderTest, ReadsHeaderMappedAndUnmappedValuesOfEachBlock) {
     const std::string payload =
         "<Fingerprint name=\"ab\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
         "xsi:schemaLocation=\"urn:x y.xsd\">Zmlu</Fingerprint>"
-        "<Anfrage von=\"20240101\" max=\"5\"><Id>a</Id><Id>b</Id> \n<Leer>  </Leer></Anfrage>";
+        "<Anfrage von=\"20240101\" max=\"5\"><Id>a</Id><Id>b</Id> \n<Leer>  </Leer></Anfrage>"
+        "<Fingerprint>zwei</Fingerprint>";
     ASSERT_EQ(read(document(block("T1", payload) + block("T2"))), 0);
     ASSERT_EQ(liste().size(), 2u);
     const ZUVDaten& b1 = *liste().at(0);
@@ -90,13 +91,17 @@ TEST_F(RequestReaderTest, ReadsHeaderMappedAndUnmappedValuesOfEachBlock) {
     EXPECT_EQ(wert(b1, p + "/Anfrage[1]/@max"), "5");
     EXPECT_EQ(wert(b1, p + "/Anfrage[1]/Leer[1]"), "  ");
     EXPECT_EQ(wert(b1, p + "/Fingerprint[1]/@name"), "ab");
-    EXPECT_EQ(b1.getAnzahlFelder(), 8u);
+    // The mapping binds the first Fingerprint only.
+    EXPECT_EQ(wert(b1, p + "/Fingerprint[2]"), "zwei");
+    EXPECT_EQ(b1.getAnzahlFelder(), 9u);
     EXPECT_EQ(wert(b1, p), "");
     // Neither the version nor xsi attributes are field values.
     EXPECT_EQ(wert(b1, p + "/@version"), "");
     EXPECT_EQ(wert(b1, p + "/Fingerprint[1]/@schemaLocation"), "");
     EXPECT_TRUE(logged(1, "Unbekanntes Attribut \"" + p + "/Anfrage[1]/@max\" in Zeile "));
     EXPECT_TRUE(logged(1, "Unbekanntes Feld \"" + p + "/Anfrage[1]/Leer[1]\" in Zeile "));
+    EXPECT_TRUE(logged(1, "Es liegt kein Mapping fuer den XPath \"" + p + "/Anfrage[1]/@max\" vor"));
+    EXPECT_FALSE(logged(1, "Es liegt kein Mapping fuer den XPath \"" + p + "/Fingerprint[2]\""));
 
     const ZUVDaten& b2 = *liste().at(1);
     EXPECT_EQ(b2.getNutzdatenTicket(), "T2");
@@ -281,7 +286,12 @@ TEST_F(RequestReaderTest, ProgressRunsFromZeroToTheLengthAndIsOptional) {
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls.front().current, 0u);
     EXPECT_EQ(calls.front().total, xml.size());
-    EXPECT_EQ(calls[1].current, calls[1].current);
+    // Between them one call per 128 element ends inside Nutzdaten, from the
+    // first end on, at the offset of the start tag read last.
+    const std::size_t firstId = xml.find("<Id>") + 4;
+    EXPECT_EQ(calls[1].current, firstId);
+    EXPECT_EQ(calls[2].current, firstId + 128 * std::string("<Id>i</Id>").size());
+    EXPECT_EQ(calls[2].total, xml.size());
     EXPECT_EQ(calls.back().current, xml.size());
     EXPECT_EQ(xarcapi::progressObjectsAlive(), 0);
 
@@ -317,6 +327,22 @@ TEST_F(RequestReaderTest, ControlCharactersOfParserMessagesAreEscapedInTheLog) {
     EXPECT_EQ(read(document(block("T1")) + "\x01"), 610301006);
     for (const auto& line : allLines()) {
         EXPECT_EQ(line.find('\x01'), std::string::npos);
+    }
+}
+
+// Payload names that a concrete XPath cannot hold fail its syntax check.
+TEST_F(RequestReaderTest, PayloadNamesOutsideTheXPathSyntaxGiveTheGeneralReadFailure) {
+    const std::string p = "/Sarvek[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/Datenabholung[1]";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"<Anfrage><Id.x>1</Id.x></Anfrage>", p + "/Anfrage[1]/Id.x[1]"},
+        {"<Anfrage><\xC3\x84nderung>1</\xC3\x84nderung></Anfrage>", p + "/Anfrage[1]/\xC3\x84nderung[1]"},
+        {"<Anfrage a.b=\"1\"/>", p + "/Anfrage[1]/@a.b"},
+    };
+    for (const auto& [payload, xpath] : cases) {
+        xarcapi::resetAll();
+        EXPECT_EQ(read(document(block("T1", payload))), 610301006) << payload;
+        EXPECT_TRUE(logged(4, "): Ungueltiger XPath: " + xpath)) << payload;
+        EXPECT_EQ(liste().size(), 0u);
     }
 }
 

@@ -214,6 +214,18 @@ TEST_F(ResultDocumentTest, TextsThatXmlForbidsAreReplacedWithAWarning) {
     }
 }
 
+// The decoder's finding and the query path follow the log text directly.
+TEST_F(ResultDocumentTest, AnUnresolvableReferenceThrowsXmlErrorAfterTheLongerLogLine) {
+    const std::string xml =
+        "<XarcBearbeiteVorgang><Hinweis><Text>a<!-- &#; --></Text></Hinweis></XarcBearbeiteVorgang>";
+    EXPECT_THROW(readErgebnisXml(xml), XmlError);
+    const std::vector<std::string> lines = linesAt(4);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string prefix = "Fehler beim Einlesen des Ergebnis-XML-DokumentsFehler beim Aufloesen";
+    EXPECT_EQ(lines[0].rfind(prefix, 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 4), "Text") << lines[0];
+}
+
 struct LimitCase {
     const char* name;
     int fehler;
