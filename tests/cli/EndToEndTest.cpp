@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -110,6 +111,10 @@ struct Row {
     bool rewritten = true;
     std::vector<Record> records = {};
 };
+
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.name << " (" << r.file << ")";
+}
 
 const std::string VON = "/Anfrage/Von";
 const std::string BIS = "/Anfrage/Bis";

@@ -1,4 +1,7 @@
+#include <cctype>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,23 @@ struct DatumCase {
     bool valid;
 };
 
+void PrintTo(const DatumCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"' << (c.valid ? " valid" : " invalid");
+}
+
+// The text with its signs and blanks spelled out, e.g. "2022Plus1Plus5_invalid".
+std::string datumCaseName(const ::testing::TestParamInfo<DatumCase>& info) {
+    std::string name;
+    for (const char c : std::string(info.param.text)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += c;
+        } else {
+            name += c == '+' ? "Plus" : c == '-' ? "Minus" : c == ' ' ? "Blank" : "_";
+        }
+    }
+    return (name.empty() ? "Empty" : name) + (info.param.valid ? "_valid" : "_invalid");
+}
+
 class ParseDatum : public ::testing::TestWithParam<DatumCase> {};
 
 TEST_P(ParseDatum, AcceptsExactlyRealDatesFrom1890) {
@@ -36,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseDatum,
                                            // A sign is no digit, whatever a number conversion would take.
                                            DatumCase{"2022+1+5", false}, DatumCase{"+2024101", false},
                                            DatumCase{"2024-1-1", false}, DatumCase{" 2024010", false},
-                                           DatumCase{"", false}));
+                                           DatumCase{"", false}),
+                         datumCaseName);
 
 TEST(ParseDatumResult, WritesTheDateOnlyWhenValid) {
     SimpleDate out(1, 1, 1);
@@ -61,6 +82,10 @@ struct CheckDatumCase {
     xarc::test::Felder felder;
     std::vector<Record> expected;
 };
+
+void PrintTo(const CheckDatumCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CheckDatumTest : public xarc::test::RetrievalFixture,
                        public ::testing::WithParamInterface<CheckDatumCase> {};
