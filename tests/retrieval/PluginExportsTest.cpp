@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <fstream>
 #include <list>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,14 @@ protected:
         return std::unique_ptr<Service>(function<Factory>(name)(new xarcapi::HostObjekt()));
     }
 
+    // The service hands back the host object it was made with and deletes it with itself.
+    template <class Service, class Factory>
+    void expectKeepsHostObject(const std::string& name) {
+        auto* host = new xarcapi::HostObjekt();
+        std::unique_ptr<Service> service(function<Factory>(name)(host));
+        EXPECT_EQ(service->getHostObjekt(), host);
+    }
+
     void* handle_ = nullptr;
 };
 
@@ -124,35 +135,24 @@ TEST_F(PluginExports, EveryRegisteredServiceKeepsAndDeletesItsHostObject) {
     const int before = xarcapi::HostObjekt::destroyed();
     for (const auto& row : registrar.services()) {
         SCOPED_TRACE(row.exportName);
-        auto* host = new xarcapi::HostObjekt();
         switch (row.kind) {
-            case 1: {
-                std::unique_ptr<iface::ISelectListService> s(
-                    function<da::SelectListFactory>(row.exportName)(host));
-                EXPECT_EQ(s->getHostObjekt(), host);
+            case 1:
+                expectKeepsHostObject<iface::ISelectListService, da::SelectListFactory>(row.exportName);
                 break;
-            }
-            case 2: {
-                std::unique_ptr<iface::ISarvekDataProcessingService> s(
-                    function<da::DataProcessingFactory>(row.exportName)(host));
-                EXPECT_EQ(s->getHostObjekt(), host);
+            case 2:
+                expectKeepsHostObject<iface::ISarvekDataProcessingService, da::DataProcessingFactory>(
+                    row.exportName);
                 break;
-            }
-            case 4: {
-                std::unique_ptr<iface::IProcessingInfoService> s(
-                    function<da::ProcessingInfoFactory>(row.exportName)(host));
-                EXPECT_EQ(s->getHostObjekt(), host);
+            case 4:
+                expectKeepsHostObject<iface::IProcessingInfoService, da::ProcessingInfoFactory>(
+                    row.exportName);
                 break;
-            }
-            case 7: {
-                std::unique_ptr<iface::ISchemaResolverService> s(
-                    function<da::SchemaResolverFactory>(row.exportName)(host));
-                EXPECT_EQ(s->getHostObjekt(), host);
+            case 7:
+                expectKeepsHostObject<iface::ISchemaResolverService, da::SchemaResolverFactory>(
+                    row.exportName);
                 break;
-            }
             default:
                 ADD_FAILURE() << "kind " << row.kind;
-                delete host;
         }
     }
     EXPECT_EQ(xarcapi::HostObjekt::destroyed(), before + 21);
@@ -167,12 +167,17 @@ TEST_F(PluginExports, SelectListOffersNothing) {
 }
 
 struct ResolverCase {
+    const char* name;
     const char* exportName;
     const char* entry;
     const char* version;
     std::vector<std::string> schemas;
     const char* foreign;
 };
+
+void PrintTo(const ResolverCase& c, std::ostream* os) {
+    *os << c.exportName;
+}
 
 class SchemaResolvers : public PluginExports, public ::testing::WithParamInterface<ResolverCase> {};
 
@@ -205,16 +210,90 @@ TEST_P(SchemaResolvers, HandOutTheirSchemasCompressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, SchemaResolvers,
-    ::testing::Values(ResolverCase{"xarc_plugin_get_schema_resolver_service_datenabholung",
+    ::testing::Values(ResolverCase{"Version12",
+                                   "xarc_plugin_get_schema_resolver_service_datenabholung",
                                    "sarvek11_datenabholung_12_extern.xsd",
                                    "SarvekDatenabholung_v2.12.3",
                                    {"sarvek11_datenabholung_12_extern.xsd", "datenabholung_12.xsd"},
                                    "datenabholung_16.xsd"},
-                      ResolverCase{"xarc_plugin_get_schema_resolver_service_datenabholung_16",
+                      ResolverCase{"Version16",
+                                   "xarc_plugin_get_schema_resolver_service_datenabholung_16",
                                    "sarvek11_datenabholung_16.xsd",
                                    "SarvekDatenabholung_v16.3.2",
                                    {"datenabholung_16.xsd", "sarvek11_datenabholung_16.xsd"},
-                                   "datenabholung_12.xsd"}));
+                                   "datenabholung_12.xsd"}),
+    [](const ::testing::TestParamInfo<ResolverCase>& info) { return std::string(info.param.name); });
+
+// The properties each processing-information export puts into its service;
+// "-" marks a key the service does not hold.
+struct InfoRow {
+    const char* suffix;
+    const char* datenArt;
+    const char* nonAuthenticated;
+    const char* authenticated;
+    const char* abrufcode;
+    const char* organisationCertificate;
+    const char* stickOrCard;
+};
+
+void PrintTo(const InfoRow& row, std::ostream* os) {
+    *os << row.suffix;
+}
+
+class ProcessingInfo : public PluginExports, public ::testing::WithParamInterface<InfoRow> {};
+
+TEST_P(ProcessingInfo, PropertiesOfTheDatenart) {
+    const InfoRow& row = GetParam();
+    auto service = create<iface::IProcessingInfoService, da::ProcessingInfoFactory>(
+        std::string("xarc_plugin_get_processinginformation_service_") + row.suffix);
+    const std::map<std::string, std::string> expected = {
+        {"verfahren", "SarvekDatenabholung"},
+        {"datenArt", row.datenArt},
+        {"allowPrinting", "false"},
+        {"allowNonAuthenticatedTransmission", row.nonAuthenticated},
+        {"allowAuthenticatedTransmission", row.authenticated},
+        {"requireTransferHandle", "true"},
+        {"allowAbrufcode", row.abrufcode},
+        {"validateXmlFull", "true"},
+        {"requireOrganisationCertificate", row.organisationCertificate},
+        {"allowOrganisationCertificateWithStickOrCard", row.stickOrCard},
+        {"isBetaVersion", "false"},
+        {"noSuchKey", "-"},
+    };
+    for (const auto& [key, value] : expected) {
+        std::string got = "unchanged";
+        const bool held = service->getProperty(key, got);
+        EXPECT_EQ(held, value != std::string("-")) << key;
+        EXPECT_EQ(got, held ? value : std::string("unchanged")) << key;
+    }
+    service->setProperty("isBetaVersion", "true");
+    std::string beta;
+    ASSERT_TRUE(service->getProperty("isBetaVersion", beta));
+    EXPECT_EQ(beta, "false");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFifteen, ProcessingInfo,
+    ::testing::Values(
+        InfoRow{"datenabholung_erklaerung", "SarvekErklaerungDaten", "-", "-", "-", "-", "-"},
+        InfoRow{"datenabholung_hx", "SarvekHXDaten", "true", "false", "-", "-", "-"},
+        InfoRow{"datenabholung_qnt", "SarvekQNTDaten", "-", "-", "-", "true", "-"},
+        InfoRow{"datenabholung_lohn", "SarvekLohnDaten", "false", "-", "-", "-", "-"},
+        InfoRow{"datenabholung_lohn2", "SarvekLohn2Daten", "false", "-", "-", "-", "-"},
+        InfoRow{"datenabholung_pamo", "SarvekPaMoDaten", "false", "-", "true", "-", "true"},
+        InfoRow{"datenabholung_rola", "SarvekROLADaten", "false", "-", "-", "-", "-"},
+        InfoRow{"datenabholung_sarvekvollmachtdaten", "SarvekVollmachtDaten", "false", "-", "-", "-", "-"},
+        InfoRow{"datenabholung_sarvekvbbescheiddaten", "SarvekVBBescheidDaten", "false", "-", "-", "-", "-"},
+        InfoRow{"datenabholung_sarvekvbmitteilungdaten", "SarvekVBMitteilungDaten", "false", "-", "-", "-",
+                "-"},
+        InfoRow{"datenabholung_kortbescheidabholung", "KortBescheidAbholung", "false", "-", "-", "-", "-"},
+        InfoRow{"datenabholung_kortmitteilungabholung", "KortMitteilungAbholung", "false", "-", "-", "-",
+                "-"},
+        InfoRow{"statusabfrage", "Statusabfrage", "false", "-", "-", "-", "-"},
+        // Registered for Statusabfrage_16, it reports the plain Datenart.
+        InfoRow{"statusabfrage_16", "Statusabfrage", "false", "-", "-", "-", "-"},
+        InfoRow{"datenabholung_mitteilungabholung", "MitteilungAbholung", "false", "-", "-", "-", "-"}),
+    [](const ::testing::TestParamInfo<InfoRow>& info) { return std::string(info.param.suffix); });
 
 TEST_F(PluginExports, DataProcessingWithoutReadDataEndsInTheFirstStep) {
     for (const char* name : {"xarc_plugin_get_dataprocessing_service_datenabholung",

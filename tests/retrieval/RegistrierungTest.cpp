@@ -1,4 +1,3 @@
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,73 +72,11 @@ TEST(Registrierung, VersionOnceThenTwentyOneServicesInOrder) {
     }
 }
 
-// "-" marks a key the service does not hold.
-struct InfoRow {
-    VerarbeitungsInfoId id;
-    const char* datenArt;
-    const char* nonAuthenticated;
-    const char* authenticated;
-    const char* abrufcode;
-    const char* organisationCertificate;
-    const char* stickOrCard;
-};
-
-class ProcessingInfo : public ::testing::TestWithParam<InfoRow> {};
-
-TEST_P(ProcessingInfo, PropertiesOfTheDatenart) {
-    const InfoRow& row = GetParam();
-    std::unique_ptr<xarc::plugin2::iface::IProcessingInfoService> service(
-        createProcessingInfoService(row.id, new xarcapi::HostObjekt()));
-    const std::map<std::string, std::string> expected = {
-        {"verfahren", "SarvekDatenabholung"},
-        {"datenArt", row.datenArt},
-        {"allowPrinting", "false"},
-        {"allowNonAuthenticatedTransmission", row.nonAuthenticated},
-        {"allowAuthenticatedTransmission", row.authenticated},
-        {"requireTransferHandle", "true"},
-        {"allowAbrufcode", row.abrufcode},
-        {"validateXmlFull", "true"},
-        {"requireOrganisationCertificate", row.organisationCertificate},
-        {"allowOrganisationCertificateWithStickOrCard", row.stickOrCard},
-        {"isBetaVersion", "false"},
-        {"noSuchKey", "-"},
-    };
-    for (const auto& [key, value] : expected) {
-        std::string got = "unchanged";
-        const bool held = service->getProperty(key, got);
-        EXPECT_EQ(held, value != std::string("-")) << key;
-        EXPECT_EQ(got, held ? value : std::string("unchanged")) << key;
-    }
-    service->setProperty("isBetaVersion", "true");
-    std::string beta;
-    ASSERT_TRUE(service->getProperty("isBetaVersion", beta));
-    EXPECT_EQ(beta, "false");
-}
-
-using Id = VerarbeitungsInfoId;
-INSTANTIATE_TEST_SUITE_P(
-    AllFifteen, ProcessingInfo,
-    ::testing::Values(InfoRow{Id::Erklaerung, "SarvekErklaerungDaten", "-", "-", "-", "-", "-"},
-                      InfoRow{Id::HX, "SarvekHXDaten", "true", "false", "-", "-", "-"},
-                      InfoRow{Id::QNT, "SarvekQNTDaten", "-", "-", "-", "true", "-"},
-                      InfoRow{Id::Lohn, "SarvekLohnDaten", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::Lohn2, "SarvekLohn2Daten", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::PaMo, "SarvekPaMoDaten", "false", "-", "true", "-", "true"},
-                      InfoRow{Id::ROLA, "SarvekROLADaten", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::Vollmacht, "SarvekVollmachtDaten", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::VBBescheid, "SarvekVBBescheidDaten", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::VBMitteilung, "SarvekVBMitteilungDaten", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::KortBescheid, "KortBescheidAbholung", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::KortMitteilung, "KortMitteilungAbholung", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::Statusabfrage, "Statusabfrage", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::Statusabfrage16, "Statusabfrage", "false", "-", "-", "-", "-"},
-                      InfoRow{Id::MitteilungAbholung, "MitteilungAbholung", "false", "-", "-", "-", "-"}));
-
 TEST(ProcessingInfoService, OwnsItsHostObject) {
     const int before = xarcapi::HostObjekt::destroyed();
     auto* host = new xarcapi::HostObjekt();
     std::unique_ptr<xarc::plugin2::iface::IProcessingInfoService> service(
-        createProcessingInfoService(Id::HX, host));
+        createProcessingInfoService(VerarbeitungsInfoId::HX, host));
     EXPECT_EQ(service->getHostObjekt(), host);
     service.reset();
     EXPECT_EQ(xarcapi::HostObjekt::destroyed(), before + 1);
