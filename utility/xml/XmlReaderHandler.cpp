@@ -12,6 +12,8 @@ namespace xarc::util::xml {
 
 namespace {
 
+constexpr std::uint32_t kNoChild = ~std::uint32_t{0};
+
 bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -77,6 +79,7 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
             node.childKeys[i] = {child.nameIds.back(), static_cast<std::uint32_t>(child.depth)};
         }
     }
+    indexChildren(node);
     if (!subQueries.empty()) {
         auto paths = std::make_shared<XmlQueryPaths>();
         paths->reserve(subQueries.size());
@@ -84,6 +87,29 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
             paths->push_back(sub.getPath());
         }
         node.childPaths = std::move(paths);
+    }
+}
+
+void XmlReaderHandler::indexChildren(XmlQueryNode& node) {
+    node.nextChildNamed.assign(node.children.size(), kNoChild);
+    std::vector<std::uint32_t> lastChildNamed;
+    for (std::uint32_t i = 0; i < node.children.size(); ++i) {
+        const XmlQueryNode& child = node.children[i];
+        if (child.hasDescendant || child.steps.size() != 1) {
+            node.otherChildren.push_back(i);
+            continue;
+        }
+        const std::uint32_t id = child.nameIds.front();
+        if (id >= node.firstChildNamed.size()) {
+            node.firstChildNamed.resize(id + 1, kNoChild);
+            lastChildNamed.resize(id + 1, kNoChild);
+        }
+        if (lastChildNamed[id] == kNoChild) {
+            node.firstChildNamed[id] = i;
+        } else {
+            node.nextChildNamed[lastChildNamed[id]] = i;
+        }
+        lastChildNamed[id] = i;
     }
 }
 
@@ -337,12 +363,30 @@ XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node) const {
 bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
     bool stored = false;
     const std::vector<std::uint32_t>& pathIds = context_.currentNameIds;
-    for (std::size_t i = 0; i < node.children.size(); ++i) {
-        // Cheap first test: the child's last step names the path's step at
-        // the child's depth, the one that tells siblings apart.
-        const XmlChildKey key = node.childKeys[i];
-        if (key.depth != 0 && (key.depth > pathIds.size() || key.lastNameId != pathIds[key.depth - 1])) {
-            continue;
+    // The children named like the step below node, merged in sub-query order
+    // with those that are compared one by one.
+    std::uint32_t named = kNoChild;
+    if (node.depth < pathIds.size() && pathIds[node.depth] < node.firstChildNamed.size()) {
+        named = node.firstChildNamed[pathIds[node.depth]];
+    }
+    std::size_t other = 0;
+    for (;;) {
+        const std::uint32_t next = other < node.otherChildren.size() ? node.otherChildren[other] : kNoChild;
+        std::uint32_t i = 0;
+        if (named < next) {
+            i = named;
+            named = node.nextChildNamed[named];
+        } else if (next != kNoChild) {
+            i = next;
+            ++other;
+            // Cheap first test: the child's last step names the path's step
+            // at the child's depth, the one that tells siblings apart.
+            const XmlChildKey key = node.childKeys[i];
+            if (key.depth != 0 && (key.depth > pathIds.size() || key.lastNameId != pathIds[key.depth - 1])) {
+                continue;
+            }
+        } else {
+            break;
         }
         XmlQueryNode& child = node.children[i];
         switch (matchNode(child)) {

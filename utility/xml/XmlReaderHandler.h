@@ -33,6 +33,12 @@ struct XmlQueryNode {
     std::uint64_t limit = 0;
     std::vector<XmlQueryNode> children;
     std::vector<XmlChildKey> childKeys;  // one per child
+    // Children of one element step, found by the name of the step below this
+    // node: per name number the first such child, and per child the next one
+    // of the same name, in sub-query order (kNoChild ends a chain).
+    std::vector<std::uint32_t> firstChildNamed;
+    std::vector<std::uint32_t> nextChildNamed;
+    std::vector<std::uint32_t> otherChildren;  // compared one by one, in order
     std::shared_ptr<const XmlQueryPaths> childPaths;  // the children's path texts
     XmlResultRecord* record = nullptr;
     XmlQueryNode* parent = nullptr;
@@ -80,6 +86,7 @@ private:
     };
 
     void compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent, std::size_t position);
+    static void indexChildren(XmlQueryNode& node);
     const std::string& toText(const XMLCh* text, std::string& buffer) const;
     const KnownName& knownName(const XMLCh* name);
     void pushStep(const KnownName& name, std::uint64_t index, XPathStepKind kind);
