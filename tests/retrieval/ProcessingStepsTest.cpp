@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -83,8 +84,87 @@ protected:
         return steps.execute(&vorgang, &context, &ergebnis);
     }
 
+    // One block per entry, ticketed 1, 2, ...
+    int runBlocks(const std::string& datenart, bool pamo, const std::vector<xarc::test::Felder>& bloecke) {
+        auto* liste = new xarc::zuv2::ZUVNutzdatenListe();
+        for (std::size_t i = 0; i < bloecke.size(); ++i) {
+            liste->add(xarc::test::makeBlock(std::to_string(i + 1), bloecke[i]));
+        }
+        vorgang.setNutzdaten(liste);
+        vorgang.controlData().datenart = datenart;
+        SarvekDatenabholungProcessingSteps steps(datenart, pamo);
+        return steps.execute(&vorgang, &context, &ergebnis);
+    }
+
+    void requestPrintInto(const std::string& pattern) {
+        vorgang.controlData().druckAngefordert = true;
+        vorgang.controlData().pdfDateiname = pattern;
+    }
+
     xarcapi::Vorgang vorgang{""};
 };
+
+const char* const UNWRITABLE_PDF = "/nonexistent-xarc-folder/bescheid.pdf";
+
+TEST_F(ChainRun, RecordsFollowTheStepOrderBlockByBlock) {
+    const int code = runBlocks("SarvekPaMoDaten", true,
+                               {{{"/Anfrage/Von", "29990101"}, {"/Abholung/Uebertragungsweg", "link"}},
+                                {{"/Empfangsbestaetigung/Exists", ""}}});
+    EXPECT_EQ(code, xarc::zuv2::ResultCode::CheckErrorsRecorded);
+    using xarc::test::Record;
+    const std::string fp = "/Datenabholung/Fingerprint";
+    EXPECT_EQ(xarc::test::records(ergebnis),
+              (std::vector<Record>{{"1", fp, "10484"},
+                                   {"2", fp, "10484"},
+                                   {"1", "/Anfrage/Von", "10481"},
+                                   {"1", "/Abholung/Uebertragungsweg", "10489"},
+                                   {"1", "/Anfrage/IdNr", "10450"},
+                                   {"1", "/Abholung/IdNr", "10450"},
+                                   {"1", "/Anfrage/Veranlagungsjahr", "10451"},
+                                   {"1", "/Abholung/Veranlagungsjahr", "10451"},
+                                   {"2", "/Empfangsbestaetigung/IdNr", "10450"},
+                                   {"2", "/Empfangsbestaetigung/Veranlagungsjahr", "10451"}}));
+    EXPECT_EQ(vorgang.controlData().anreicherungenA, std::vector<std::string>{"L"});
+}
+
+TEST_F(ChainRun, BlockLimitIsRecordedBeforeTheFingerprints) {
+    const std::vector<xarc::test::Felder> bloecke(101, xarc::test::Felder{{"/Anfrage/Exists", ""}});
+    EXPECT_EQ(runBlocks("SarvekHXDaten", false, bloecke), xarc::zuv2::ResultCode::CheckErrorsRecorded);
+    const auto recorded = xarc::test::records(ergebnis);
+    ASSERT_EQ(recorded.size(), 102u);
+    EXPECT_EQ(std::get<2>(recorded[0]), "10488");
+    EXPECT_EQ(std::get<2>(recorded[1]), "10484");
+}
+
+TEST_F(ChainRun, RepeatedTicketEndsTheRunBeforeThePrintCheck) {
+    requestPrintInto(UNWRITABLE_PDF);
+    const xarc::test::Felder anfrage{{"/Anfrage/Exists", ""}};
+    auto* liste = new xarc::zuv2::ZUVNutzdatenListe();
+    liste->add(xarc::test::makeBlock("7", anfrage));
+    liste->add(xarc::test::makeBlock("7", anfrage));
+    vorgang.setNutzdaten(liste);
+    SarvekDatenabholungProcessingSteps steps("SarvekHXDaten", false);
+    EXPECT_EQ(steps.execute(&vorgang, &context, &ergebnis), 610001865);
+}
+
+TEST_F(ChainRun, UnwritablePrintEndsTheRunBeforeTheBlockChecks) {
+    requestPrintInto(UNWRITABLE_PDF);
+    const int code = runBlocks("SarvekHXDaten", false, {{{"/Anfrage/Von", "29990101"}}});
+    EXPECT_EQ(code, 610501004);
+    // Neither the fingerprint nor the date finding of the block is recorded.
+    EXPECT_EQ(ergebnis.getAnzahlFehler(), 0u);
+}
+
+TEST_F(ChainRun, CertificateIsCheckedBeforeTheStatusQuery) {
+    EXPECT_EQ(runBlocks("Statusabfrage", false,
+                        {{{"/Anfrage/Exists", ""},
+                          {"/Datenabholung/Fingerprint", "ZnA="},
+                          {"/Datenabholung/Abholzertifikat", "kein Base64"}}}),
+              xarc::zuv2::ResultCode::CertificateNotBase64);
+    const auto errors = linesAt(4);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].find("Statusabfragen"), std::string::npos) << errors[0];
+}
 
 TEST_F(ChainRun, EnrichesTheControlDataAfterAPassingRun) {
     EXPECT_EQ(run("Statusabfrage", "Statusabfrage"), 0);
