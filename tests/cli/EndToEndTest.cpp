@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/CheckRun.h"
+#include "tests/retrieval/HostLogTexts.h"
 #include "xarcapi/XarcApiControl.h"
 
 using namespace xarc::check;
@@ -82,16 +83,6 @@ protected:
         CheckOptions options;
         options.request = sample(file);
         return options;
-    }
-
-    std::vector<std::string> logTexts(int level) const {
-        std::vector<std::string> texts;
-        for (const auto& line : xarcapi::logLines()) {
-            if (line.level == level) {
-                texts.push_back(line.text);
-            }
-        }
-        return texts;
     }
 
     std::ostringstream out_;
@@ -239,10 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CheckRunFixture, StatusQueryMismatchLogsWhichWay) {
     run(request("statusabfrage_fehlt_12.xml"));
-    EXPECT_EQ(logTexts(4), std::vector<std::string>{
-                               "Die Datenart Statusabfrage darf nur fuer Statusabfragen verwendet werden."});
+    EXPECT_EQ(xarc::test::hostLogTexts(4),
+              std::vector<std::string>{
+                  "Die Datenart Statusabfrage darf nur fuer Statusabfragen verwendet werden."});
     run(request("statusabfrage_falsche_datenart_12.xml"));
-    EXPECT_EQ(logTexts(4),
+    EXPECT_EQ(xarc::test::hostLogTexts(4),
               std::vector<std::string>{
                   "Die Datenart SarvekHXDaten darf nicht fuer Statusabfragen verwendet werden. "});
 }

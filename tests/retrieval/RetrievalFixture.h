@@ -15,6 +15,7 @@
 #include "framework/VerarbeitungsErgebnis.h"
 #include "framework/ZUVDaten.h"
 #include "framework/ZUVIdentifier.h"
+#include "tests/retrieval/HostLogTexts.h"
 #include "xarcapi/StandInObjects.h"
 #include "xarcapi/XarcApiControl.h"
 
@@ -46,15 +47,7 @@ protected:
     void SetUp() override { xarcapi::resetAll(); }
     void TearDown() override { xarcapi::resetAll(); }
 
-    std::vector<std::string> linesAt(int level) const {
-        std::vector<std::string> lines;
-        for (const auto& line : xarcapi::logLines()) {
-            if (line.level == level) {
-                lines.push_back(line.text);
-            }
-        }
-        return lines;
-    }
+    std::vector<std::string> linesAt(int level) const { return hostLogTexts(level); }
 
     xarcapi::HostObjekt hostObjekt;
     xarcapi::IdNrChecker idNrChecker;
