@@ -97,10 +97,10 @@ bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare,
 }
 
 bool XPathMapping::findIdentifier(const std::string& concreteXPath, ZUVIdentifier& out) const {
-    // Called for every stored value: scanned without the regular expression.
     XPathPattern concrete;
     concrete.path.reserve(concreteXPath.size());
     concrete.indices.reserve(8);
+    // Called for every stored value: scanned without the regular expression.
     if (!scanXPath(concreteXPath, concrete.path, concrete.indices)) {
         throw InvalidXPathSyntax("Ungueltiger XPath: " + concreteXPath);
     }
@@ -109,27 +109,37 @@ bool XPathMapping::findIdentifier(const std::string& concreteXPath, ZUVIdentifie
             throw InvalidXPathSyntax("Kein konkreter XPath: " + concreteXPath);
         }
     }
+    std::vector<int> indices;
+    const std::string* feld = findFeld(concreteXPath, concrete, indices);
+    if (feld == nullptr) {
+        return false;
+    }
+    out = ZUVIdentifier(*feld, std::move(indices), ZUVIdentifier::KeineArt);
+    return true;
+}
+
+const std::string* XPathMapping::findFeld(const std::string& concreteXPath, const XPathPattern& concrete,
+                                          std::vector<int>& indices) const {
     auto it = vorwaerts_.find(concrete.path);
     if (it == vorwaerts_.end()) {
         logHost(LogLevel::Debug, "Es liegt kein Mapping fuer den XPath \"", concreteXPath, "\" vor");
-        return false;
+        return nullptr;
     }
     const std::vector<XPathIndexSpec>& stored = it->second.pattern.indices;
-    std::vector<int> indices{1, 1};
+    indices.assign(2, 1);
     for (std::size_t i = 0; i < stored.size() && i < concrete.indices.size(); ++i) {
         const XPathIndexSpec& spec = stored[i];
-        const int wert = static_cast<int>(concrete.indices[i].value);
+        const std::uint32_t wert = concrete.indices[i].value;
         if (spec.isPlaceholder) {
             if (indices.size() < spec.value) {
                 indices.resize(spec.value, 1);
             }
-            indices[spec.value - 1] = wert;
-        } else if (spec.value != 0 && spec.value != concrete.indices[i].value) {
-            return false;
+            indices[spec.value - 1] = static_cast<int>(wert);
+        } else if (spec.value != 0 && spec.value != wert) {
+            return nullptr;
         }
     }
-    out = ZUVIdentifier(it->second.feld, indices, ZUVIdentifier::KeineArt);
-    return true;
+    return &it->second.feld;
 }
 
 std::string XPathMapping::toXPath(const sarvekrules_42_0::IIdentifier& id) const {

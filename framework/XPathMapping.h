@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/XPathPattern.h"
 #include "framework/ZUVIdentifier.h"
@@ -37,6 +38,12 @@ public:
     // The field occurrence of a concrete XPath; false when none is mapped.
     // Throws InvalidXPathSyntax for a text that is not a concrete XPath.
     bool findIdentifier(const std::string& concreteXPath, ZUVIdentifier& out) const;
+    // The same for a concrete XPath that the caller keeps split already, as
+    // scanXPath splits it (only fixed indices); the text is what the log
+    // names. Null when no field matches; else the field name, with its
+    // index list in indices.
+    const std::string* findFeld(const std::string& concreteXPath, const XPathPattern& concrete,
+                                std::vector<int>& indices) const;
     // The concrete XPath of a field occurrence; empty when there is none.
     std::string toXPath(const sarvekrules_42_0::IIdentifier& id) const;
 

@@ -48,6 +48,15 @@ bool readNumber(const std::string& xpath, std::size_t& pos, std::uint32_t& value
 
 }  // namespace
 
+bool isXPathName(std::string_view name) {
+    for (char c : name) {
+        if (!isNameChar(c)) {
+            return false;
+        }
+    }
+    return !name.empty();
+}
+
 bool scanXPath(const std::string& xpath, std::string& path, std::vector<XPathIndexSpec>& indices) {
     path.clear();
     indices.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xarc::zuv2 {
@@ -39,5 +40,9 @@ XPathPattern parseXPathPattern(const std::string& xpath);
 // the caller may reuse; false for a text outside the syntax. For the hot
 // path of stored values; accepts exactly the texts parseXPathPattern does.
 bool scanXPath(const std::string& xpath, std::string& path, std::vector<XPathIndexSpec>& indices);
+
+// True when name can be a step of such an XPath: one or more of the letters
+// a to z and A to Z, digits, "_" and "-".
+bool isXPathName(std::string_view name);
 
 }  // namespace xarc::zuv2

@@ -7,6 +7,7 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "framework/HostLogger.h"
@@ -34,6 +35,8 @@ const std::string kProduktVersion = "ProduktVersion";
 const std::string kVersion = "version";
 const std::string kId = "id";
 const char* const kBlanks = " \t\r\n";
+// Indices end up in int index lists.
+constexpr int kMaxIndex = std::numeric_limits<int>::max();
 // The namespace of XML Schema instance attributes (xsi:schemaLocation ...).
 const XMLCh kXsiNamespace[] = u"http://www.w3.org/2001/XMLSchema-instance";
 
@@ -182,19 +185,29 @@ void XPathReaderHandler::pushElement(const std::string& name, std::uint64_t inde
         names_.emplace_back();
         pathLengths_.emplace_back();
         hasChild_.emplace_back();
+        stepInvalid_.emplace_back();
     }
     names_[depth_ - 1].assign(name);
-    pathLengths_[depth_ - 1] = path_.size();
+    pathLengths_[depth_ - 1] = {path_.size(), splitPath_.path.size()};
     hasChild_[depth_ - 1] = 0;
+    const bool invalid = !isXPathName(name) || index > static_cast<std::uint64_t>(kMaxIndex);
+    stepInvalid_[depth_ - 1] = invalid ? 1 : 0;
+    invalidSteps_ += invalid ? 1 : 0;
     path_ += '/';
     path_ += name;
     path_ += '[';
     appendDecimal(path_, index);
     path_ += ']';
+    splitPath_.path += '/';
+    splitPath_.path += name;
+    splitPath_.indices.push_back({false, static_cast<std::uint32_t>(invalid ? 0 : index)});
 }
 
 void XPathReaderHandler::popElement() {
-    path_.resize(pathLengths_[depth_ - 1]);
+    path_.resize(pathLengths_[depth_ - 1].path);
+    splitPath_.path.resize(pathLengths_[depth_ - 1].splitPath);
+    splitPath_.indices.pop_back();
+    invalidSteps_ -= stepInvalid_[depth_ - 1] != 0 ? 1 : 0;
     --depth_;
 }
 
@@ -291,10 +304,16 @@ void XPathReaderHandler::readNutzdatenAttributes(const xercesc::Attributes& attr
         } else {
             // The attribute step, for the time of this one value.
             const std::size_t elementPath = path_.size();
+            const std::size_t elementSplitPath = splitPath_.path.size();
             path_ += "/@";
             path_ += attributeName_;
-            storeValue(path_, attributeValue_, true);
+            splitPath_.path += "/@";
+            splitPath_.path += attributeName_;
+            splitPath_.indices.push_back({false, 1});
+            storeValue(attributeValue_, true, isXPathName(attributeName_));
             path_.resize(elementPath);
+            splitPath_.path.resize(elementSplitPath);
+            splitPath_.indices.pop_back();
         }
         hasChild_[depth_ - 1] = 1;
     }
@@ -357,7 +376,7 @@ void XPathReaderHandler::endInsideNutzdatenblock(const std::string& name, const 
             warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + name + " in Nutzdatenheader");
         }
     } else if (nutzdaten_.inside) {
-        storeValue(path_, value, false);
+        storeValue(value, false, true);
         if (progress_ != nullptr && endsInNutzdaten_ % 128 == 0) {
             progress_->setProgress(plugin2::iface::IProgressObject::ReadingRequest, startOffset_,
                                    documentLength_);
@@ -366,10 +385,11 @@ void XPathReaderHandler::endInsideNutzdatenblock(const std::string& name, const 
     }
 }
 
-void XPathReaderHandler::storeValue(const std::string& xpath, const std::string& value, bool isAttribute) {
+void XPathReaderHandler::storeValue(const std::string& value, bool isAttribute, bool lastStepValid) {
     bool found = false;
     try {
-        found = block_->setWertByXPath(xpath, value);
+        found = invalidSteps_ == 0 && lastStepValid ? block_->setWertByXPath(path_, splitPath_, value)
+                                                    : block_->setWertByXPath(path_, value);
     } catch (const InvalidXPathSyntax& e) {
         raiseError(ResultCode::ReadFailed, e.what());
     }
@@ -377,13 +397,13 @@ void XPathReaderHandler::storeValue(const std::string& xpath, const std::string&
         return;
     }
     if (isAttribute) {
-        storeUnknown("Unbekanntes Attribut \"", xpath, value);
+        storeUnknown("Unbekanntes Attribut \"", path_, value);
         return;
     }
     // A container's blank text between its children is no value.
     const bool blank = value.find_first_not_of(kBlanks) == std::string::npos;
     if (!blank || !hasChild_[depth_ - 1]) {
-        storeUnknown("Unbekanntes Feld \"", xpath, value);
+        storeUnknown("Unbekanntes Feld \"", path_, value);
     }
 }
 

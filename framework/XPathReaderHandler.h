@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/XPathMapping.h"
+#include "framework/XPathPattern.h"
 #include "framework/ZUVNutzdatenListe.h"
 #include "framework/ZuvMappedDaten.h"
 #include "host/IProgressObject.h"
@@ -76,7 +77,9 @@ private:
     void readNutzdatenheaderElementAttributes(const xercesc::Attributes& attributes);
     void readNutzdatenAttributes(const xercesc::Attributes& attributes);
     void endInsideNutzdatenblock(const std::string& name, const std::string& value);
-    void storeValue(const std::string& xpath, const std::string& value, bool isAttribute);
+    // Stores the value of the current path; lastStepValid false when the
+    // attribute step's name is outside the path syntax.
+    void storeValue(const std::string& value, bool isAttribute, bool lastStepValid);
     void storeUnknown(const char* kind, const std::string& xpath, const std::string& value);
 
     ZUVNutzdatenListe* ziel_;
@@ -90,10 +93,20 @@ private:
 
     std::unique_ptr<ZuvMappedDaten> block_;
 
-    // The concrete XPath of the current element, kept as text: one
-    // "/name[index]" per open element.
+    // The concrete XPath of the current element, kept as text (one
+    // "/name[index]" per open element) and split into the text without
+    // indices and the indices, so that storing a value parses nothing.
     std::string path_;
-    std::vector<std::size_t> pathLengths_;
+    XPathPattern splitPath_;
+    struct StepLengths {
+        std::size_t path;
+        std::size_t splitPath;
+    };
+    std::vector<StepLengths> pathLengths_;
+    // Open steps whose name or index a concrete XPath cannot hold; while
+    // there is one, values go the way of the text, which rejects it.
+    std::size_t invalidSteps_ = 0;
+    std::vector<char> stepInvalid_;
     std::vector<std::string> names_;
     std::vector<CounterLevel> counters_;
     std::size_t depth_ = 0;

@@ -33,6 +33,11 @@ ZUVIdentifier::ZUVIdentifier(const std::string& name, const std::vector<int>& in
     requireIndex(indexListe_);
 }
 
+ZUVIdentifier::ZUVIdentifier(const std::string& name, std::vector<int>&& indices, int art)
+    : name_(name), indexListe_(std::move(indices)), art_(art) {
+    requireIndex(indexListe_);
+}
+
 ZUVIdentifier::ZUVIdentifier(const sarvekrules_42_0::IIdentifier& other)
     : ZUVIdentifier(other.getName(), other.getIndexListe(), other.getArt()) {}
 

@@ -31,6 +31,8 @@ public:
         : ZUVIdentifier(EinsProStufe{}, name, mitIndizes) {}
     // These three throw std::invalid_argument for an empty index list.
     ZUVIdentifier(const std::string& name, const std::vector<int>& indices, int art = KeineArt);
+    // Takes the index list over instead of copying it.
+    ZUVIdentifier(const std::string& name, std::vector<int>&& indices, int art = KeineArt);
     explicit ZUVIdentifier(const sarvekrules_42_0::IIdentifier& other);
     // Null gives the default identifier.
     explicit ZUVIdentifier(const sarvekrules_42_0::IIdentifier* other);

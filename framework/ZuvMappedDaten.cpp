@@ -1,6 +1,7 @@
 #include "framework/ZuvMappedDaten.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace xarc::zuv2 {
 
@@ -27,6 +28,17 @@ bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const std:
         return false;
     }
     storeWert(std::move(feld), std::string(wert));
+    return true;
+}
+
+bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const XPathPattern& concrete,
+                                    const std::string& wert) {
+    std::vector<int> indices;
+    const std::string* feld = mapping_->findFeld(concreteXPath, concrete, indices);
+    if (feld == nullptr) {
+        return false;
+    }
+    storeWert(ZUVIdentifier(*feld, std::move(indices), ZUVIdentifier::KeineArt), std::string(wert));
     return true;
 }
 

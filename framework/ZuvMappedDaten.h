@@ -22,6 +22,10 @@ public:
     // Stores the value under the field that the XPath is mapped to; false
     // when there is none. InvalidXPathSyntax passes to the caller.
     bool setWertByXPath(const std::string& concreteXPath, const std::string& wert);
+    // The same for a concrete XPath that the caller keeps split already
+    // (XPathMapping::findFeld); nothing is parsed.
+    bool setWertByXPath(const std::string& concreteXPath, const XPathPattern& concrete,
+                        const std::string& wert);
     bool addMapping(const std::string& xpath, const std::string& feld);
 
     const XPathMapping& getMapping() const { return *mapping_; }
