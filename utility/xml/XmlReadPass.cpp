@@ -58,6 +58,9 @@ void runPass(XmlReaderContext& context, xercesc::InputSource& source, XmlReaderH
         more = reader.parseFirst(source, context.scanToken);
         context.encodingName = encodingHandler.getDeclaredEncoding();
     }
+    // The declaration has been read; every further event would go through
+    // the encoding handler's empty callbacks too.
+    reader.removeAdvDocHandler(&encodingHandler);
     while (more) {
         context.position = reader.getSrcOffset();
         handler.setPosition(context.position);
