@@ -128,8 +128,8 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
             throw HostError("Kein Schema fuer die Datenart registriert: " + datenart);
         }
         if (auto fehler = validateRequest(xml, *resolver)) {
-            out << "validateXml: Zeile " << fehler->zeile << ", Spalte " << fehler->spalte << ": "
-                << fehler->meldung << "\n";
+            out << "validateXml: " << (fehler->dokument.empty() ? "" : fehler->dokument + ", ") << "Zeile "
+                << fehler->zeile << ", Spalte " << fehler->spalte << ": " << fehler->meldung << "\n";
             outcome.exitStatus = ExitStatus::OtherCode;
             return;
         }

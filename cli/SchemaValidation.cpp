@@ -24,6 +24,8 @@ namespace {
 using namespace xercesc;
 
 constexpr XMLSize_t ENTITY_EXPANSION_LIMIT = 10000;
+// The system id of the request while it is parsed.
+const char* const REQUEST_ID = "request";
 
 std::string inflate(const void* data, std::size_t compressed, std::size_t expected) {
     std::string out(expected, '\0');
@@ -108,7 +110,9 @@ public:
 private:
     void record(const SAXParseException& e) {
         if (!first) {
-            first = SchemaFehler{utf8(e.getSystemId()), static_cast<unsigned long>(e.getLineNumber()),
+            const std::string dokument = utf8(e.getSystemId());
+            first = SchemaFehler{dokument == REQUEST_ID ? std::string() : dokument,
+                                 static_cast<unsigned long>(e.getLineNumber()),
                                  static_cast<unsigned long>(e.getColumnNumber()), utf8(e.getMessage())};
         }
     }
@@ -127,6 +131,10 @@ std::optional<SchemaFehler> validateRequest(const std::string& xml,
     }
 
     FirstError errors;
+    // The request is untrusted: bound entity expansion. Declared before the
+    // reader, which keeps a pointer to it until it is destroyed.
+    SecurityManager security;
+    security.setEntityExpansionLimit(ENTITY_EXPANSION_LIMIT);
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     reader->setFeature(XMLUni::fgSAX2CoreValidation, true);
@@ -142,9 +150,6 @@ std::optional<SchemaFehler> validateRequest(const std::string& xml,
     reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     reader->setEntityResolver(&schemas);
     reader->setErrorHandler(&errors);
-    // The request is untrusted: bound entity expansion.
-    SecurityManager security;
-    security.setEntityExpansionLimit(ENTITY_EXPANSION_LIMIT);
     reader->setProperty(XMLUni::fgXercesSecurityManager, &security);
 
     try {
@@ -159,10 +164,12 @@ std::optional<SchemaFehler> validateRequest(const std::string& xml,
         if (errors.first) {
             return errors.first;
         }
-        MemBufInputSource documentSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "request");
+        MemBufInputSource documentSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
+                                         REQUEST_ID);
         reader->parse(documentSource);
     } catch (const XMLException& e) {
-        return SchemaFehler{"request", static_cast<unsigned long>(e.getSrcLine()), 0, utf8(e.getMessage())};
+        // The exception knows no place in the document (its line is one of Xerces' own sources).
+        return SchemaFehler{std::string(), 0, 0, utf8(e.getMessage())};
     }
     return errors.first;
 }

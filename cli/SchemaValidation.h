@@ -9,7 +9,7 @@ namespace xarc::check {
 
 // The first finding of a schema validation, with its place in the document.
 struct SchemaFehler {
-    std::string dokument;
+    std::string dokument;  // the schema file it is in; empty for the request
     unsigned long zeile = 0;
     unsigned long spalte = 0;
     std::string meldung;
