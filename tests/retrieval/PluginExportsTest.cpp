@@ -307,10 +307,15 @@ TEST_F(PluginExports, DataProcessingWithoutReadDataEndsInTheFirstStep) {
         xarcapi::Vorgang vorgang("<Sarvek/>");
         xarcapi::IdNrChecker idNrChecker;
         xarcapi::Fehlertexte fehlertexte;
-        std::string resultXml;
+        // An ending code leaves the host's current document as it was.
+        const std::string incoming =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XarcBearbeiteVorgang "
+            "xmlns=\"http://www.example.org/XarcXML/1.0/XarcBearbeiteVorgang\"><Erfolg/></"
+            "XarcBearbeiteVorgang>";
+        std::string resultXml = incoming;
         std::string text = "unchanged";
         EXPECT_EQ(service->processData(&vorgang, &idNrChecker, &fehlertexte, resultXml, text), 610001017);
-        EXPECT_EQ(resultXml, "");
+        EXPECT_EQ(resultXml, incoming);
         EXPECT_EQ(text, "");
     }
 }
