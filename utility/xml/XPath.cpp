@@ -30,7 +30,7 @@ XPathStep parseSegment(std::string_view segment) {
         return step;
     }
     step.name.assign(segment.substr(0, open));
-    const int index = boost::lexical_cast<int>(std::string(segment.substr(open + 1, close - open - 1)));
+    const int index = boost::lexical_cast<int>(segment.data() + open + 1, close - open - 1);
     step.index = static_cast<std::uint64_t>(static_cast<std::int64_t>(index));
     return step;
 }
@@ -95,6 +95,7 @@ XPath::XPath(const std::string& text) {
         return;
     }
     std::size_t start = text[0] == '/' ? 1 : 0;
+    steps_.reserve(static_cast<std::size_t>(std::count(text.begin() + start, text.end(), '/')) + 1);
     while (start < text.size()) {
         std::size_t slash = text.find('/', start);
         if (slash == std::string::npos) {

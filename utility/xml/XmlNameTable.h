@@ -12,6 +12,9 @@ namespace xarc::util::xml {
 // that paths are compared and siblings counted without comparing texts.
 class XmlNameTable {
 public:
+    // Room for the names of a typical document without rehashing.
+    XmlNameTable() { ids_.reserve(64); }
+
     std::uint32_t idOf(const std::string& name);
 
 private:
