@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,8 +66,9 @@ private:
     bool addTablePair(const char* xpath, const char* feld);
 
     const sarvekrules_42_0::IMetaDatenartVZApp* meta_;
-    // Keyed by the XPath without indices.
-    std::map<std::string, Eintrag> vorwaerts_;
+    // Keyed by the XPath without indices; hashed, since those share long
+    // prefixes and are looked up for every value read.
+    std::unordered_map<std::string, Eintrag> vorwaerts_;
     // Keyed by field name; points into vorwaerts_ of this object.
     std::map<std::string, const Eintrag*> rueckwaerts_;
 };

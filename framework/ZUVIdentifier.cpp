@@ -115,23 +115,30 @@ ZUVIdentifier ZUVIdentifier::fromMetaFeld(const std::string& feld,
     return ZUVIdentifier(XPathMapping::getKontextpfad(feld, meta), true);
 }
 
-int compareIdentifiers(const sarvekrules_42_0::IIdentifier& a, const sarvekrules_42_0::IIdentifier& b) {
-    if (int c = a.getName().compare(b.getName()); c != 0) {
+namespace {
+
+int compareParts(const std::string& nameA, int artA, const std::vector<int>& ia, const std::string& nameB,
+                 int artB, const std::vector<int>& ib) {
+    if (int c = nameA.compare(nameB); c != 0) {
         return c;
     }
-    if (a.getArt() != b.getArt()) {
-        return a.getArt() < b.getArt() ? -1 : 1;
+    if (artA != artB) {
+        return artA < artB ? -1 : 1;
     }
-    const std::vector<int>& ia = a.getIndexListe();
-    const std::vector<int>& ib = b.getIndexListe();
     if (std::lexicographical_compare(ia.begin(), ia.end(), ib.begin(), ib.end())) {
         return -1;
     }
     return ia == ib ? 0 : 1;
 }
 
+}  // namespace
+
+int compareIdentifiers(const sarvekrules_42_0::IIdentifier& a, const sarvekrules_42_0::IIdentifier& b) {
+    return compareParts(a.getName(), a.getArt(), a.getIndexListe(), b.getName(), b.getArt(), b.getIndexListe());
+}
+
 bool operator<(const ZUVIdentifier& a, const ZUVIdentifier& b) {
-    return compareIdentifiers(a, b) < 0;
+    return compareParts(a.name_, a.art_, a.indexListe_, b.name_, b.art_, b.indexListe_) < 0;
 }
 
 bool operator==(const ZUVIdentifier& a, const ZUVIdentifier& b) {

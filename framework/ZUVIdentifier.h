@@ -63,6 +63,8 @@ public:
     // Throws std::invalid_argument for an empty index list.
     static void requireIndex(const std::vector<int>& indices);
 
+    friend bool operator<(const ZUVIdentifier& a, const ZUVIdentifier& b);
+
 private:
     struct EinsProStufe {};
     ZUVIdentifier(EinsProStufe, const std::string& name, bool mitIndizes);
@@ -87,6 +89,8 @@ struct IdentifierOrder {
     bool operator()(const sarvekrules_42_0::IIdentifier& a, const sarvekrules_42_0::IIdentifier& b) const {
         return compareIdentifiers(a, b) < 0;
     }
+    // Keys among themselves, without virtual calls.
+    bool operator()(const ZUVIdentifier& a, const ZUVIdentifier& b) const { return a < b; }
 };
 
 }  // namespace xarc::zuv2
