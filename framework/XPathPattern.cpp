@@ -49,12 +49,11 @@ bool readNumber(const std::string& xpath, std::size_t& pos, std::uint32_t& value
 }  // namespace
 
 bool isXPathName(std::string_view name) {
+    bool all = true;
     for (char c : name) {
-        if (!isNameChar(c)) {
-            return false;
-        }
+        all &= isNameChar(c);
     }
-    return !name.empty();
+    return all && !name.empty();
 }
 
 bool scanXPath(const std::string& xpath, std::string& path, std::vector<XPathIndexSpec>& indices) {

@@ -6,7 +6,6 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -102,27 +101,21 @@ std::string XPathReaderHandler::locatorPrefix() const {
 void XPathReaderHandler::transcodeInto(std::string& out, const XMLCh* text, std::size_t length) {
     // Names and most texts are ASCII; those need no transcoder call.
     const std::size_t start = out.size();
-    char chunk[256];
-    std::size_t done = 0;
-    while (done < length) {
-        const std::size_t n = std::min(length - done, sizeof chunk);
-        XMLCh seen = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            seen |= text[done + i];
-            chunk[i] = static_cast<char>(text[done + i]);
-        }
-        if (seen >= 0x80) {
-            out.resize(start);
-            try {
-                out += util::xml::transcodeToString(text, length, transcoder_,
-                                                    util::xml::TranscodeErrorMode::Throw);
-            } catch (const std::runtime_error& e) {
-                raiseError(ResultCode::ReadFailed, e.what());
-            }
-            return;
-        }
-        out.append(chunk, n);
-        done += n;
+    out.resize(start + length);
+    char* target = &out[start];
+    XMLCh seen = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        seen |= text[i];
+        target[i] = static_cast<char>(text[i]);
+    }
+    if (seen < 0x80) {
+        return;
+    }
+    out.resize(start);
+    try {
+        out += util::xml::transcodeToString(text, length, transcoder_, util::xml::TranscodeErrorMode::Throw);
+    } catch (const std::runtime_error& e) {
+        raiseError(ResultCode::ReadFailed, e.what());
     }
 }
 
@@ -196,7 +189,11 @@ void XPathReaderHandler::pushElement(const std::string& name, std::uint64_t inde
     path_ += '/';
     path_ += name;
     path_ += '[';
-    appendDecimal(path_, index);
+    if (index < 10) {
+        path_ += static_cast<char>('0' + index);
+    } else {
+        appendDecimal(path_, index);
+    }
     path_ += ']';
     splitPath_.path += '/';
     splitPath_.path += name;
@@ -222,7 +219,8 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
     }
     previousStartOffset_ = startOffset_;
     startOffset_ = reader_->getSrcOffset();
-    previousStartName_.swap(startName_);
+    // Of the previous start name only this is ever asked.
+    previousStartWasNutzdaten_ = startName_ == kNutzdaten;
     startName_.clear();
     transcodeInto(startName_, localname, xercesc::XMLString::stringLen(localname));
     text_.clear();
@@ -298,7 +296,7 @@ void XPathReaderHandler::readNutzdatenAttributes(const xercesc::Attributes& attr
         transcodeInto(attributeName_, localName, xercesc::XMLString::stringLen(localName));
         attributeValue_.clear();
         transcodeInto(attributeValue_, value, xercesc::XMLString::stringLen(value));
-        if (previousStartName_ == kNutzdaten && attributeName_ == kVersion) {
+        if (previousStartWasNutzdaten_ && attributeName_ == kVersion) {
             // The version of the element that opens the payload.
             block_->setNutzdatenVersion(attributeValue_);
         } else {

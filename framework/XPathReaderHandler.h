@@ -118,7 +118,7 @@ private:
     std::string attributeName_;
     std::string attributeValue_;
     std::string startName_;
-    std::string previousStartName_;
+    bool previousStartWasNutzdaten_ = false;
 
     int code_ = 0;
     HeaderSeen nutzdatenblock_;
