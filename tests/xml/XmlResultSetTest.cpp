@@ -105,6 +105,32 @@ TEST_F(XmlResultSetTest, ExtentsCoverTheWholeElement) {
     EXPECT_EQ(std::string(data, length), "<e><p>2</p></e>");
 }
 
+// An element's extent runs from its start tag to the end of its end tag,
+// whatever precedes the tag in its token; an attribute's is {start of input, 0}.
+TEST(XmlResultSet, ExtentsOfEachKindOfValue) {
+    const std::string xml = "<r>\n <a x=\"1\">t</a> <!-- c --><b/><c\n  y='>'/><d></d ></r>";
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"/r/a", "<a x=\"1\">t</a>"}, {"/r/b", "<b/>"},   {"/r/c", "<c\n  y='>'/>"},
+        {"/r/d", "<d></d >"},          {"/r/a/@x", ""}, {"/r/c/@y", ""},
+    };
+    XmlQuery root = XmlQuery::root();
+    for (const auto& c : cases) {
+        root.addSubQuery(XmlQuery(c.first, -1));
+    }
+    XmlResultSet result;
+    readXmlValues(result, xml.data(), xml.size(), root);
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const char* data = nullptr;
+        std::size_t length = 0;
+        ASSERT_TRUE(result.getExtent(i, 0, data, length)) << cases[i].first;
+        EXPECT_EQ(std::string(data, length), cases[i].second) << cases[i].first;
+        if (length == 0) {
+            EXPECT_EQ(data, xml.data()) << cases[i].first;
+        }
+    }
+}
+
 TEST(XmlResultSet, UnknownEncodingGivesCodeOne) {
     const XmlResultSet result(std::vector<XmlResultRecord>(), "no-such-encoding", true);
     EXPECT_EQ(result.getErrorCode(), XmlResultSet::WrongEncoding);
