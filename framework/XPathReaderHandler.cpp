@@ -101,21 +101,26 @@ std::string XPathReaderHandler::locatorPrefix() const {
 void XPathReaderHandler::transcodeInto(std::string& out, const XMLCh* text, std::size_t length) {
     // Names and most texts are ASCII; those need no transcoder call.
     const std::size_t start = out.size();
-    out.resize(start + length);
-    char* target = &out[start];
-    XMLCh seen = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        seen |= text[i];
-        target[i] = static_cast<char>(text[i]);
-    }
-    if (seen < 0x80) {
-        return;
-    }
-    out.resize(start);
-    try {
-        out += util::xml::transcodeToString(text, length, transcoder_, util::xml::TranscodeErrorMode::Throw);
-    } catch (const std::runtime_error& e) {
-        raiseError(ResultCode::ReadFailed, e.what());
+    char chunk[256];
+    for (std::size_t done = 0; done < length;) {
+        const std::size_t n = length - done < sizeof chunk ? length - done : sizeof chunk;
+        XMLCh seen = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            seen |= text[done + i];
+            chunk[i] = static_cast<char>(text[done + i]);
+        }
+        if (seen >= 0x80) {
+            out.resize(start);
+            try {
+                out += util::xml::transcodeToString(text, length, transcoder_,
+                                                    util::xml::TranscodeErrorMode::Throw);
+            } catch (const std::runtime_error& e) {
+                raiseError(ResultCode::ReadFailed, e.what());
+            }
+            return;
+        }
+        out.append(chunk, n);
+        done += n;
     }
 }
 
