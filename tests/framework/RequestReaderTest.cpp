@@ -319,7 +319,8 @@ TEST_F(RequestReaderTest, DocumentTypeDeclarationsAndEntitiesAreRefused) {
         xarcapi::resetAll();
         EXPECT_EQ(read("<?xml version=\"1.0\"?>" + doctype + body), 610301006) << doctype;
         EXPECT_EQ(liste().size(), 0u);
-        EXPECT_TRUE(logged(4, "xarc::zuv2::XPathReader::readXml: ")) << doctype;
+        // The refusal in our own words, not a parser message.
+        EXPECT_TRUE(logged(4, "xarc::zuv2::XPathReader::readXml: Die XML-Daten ")) << doctype;
     }
 }
 
