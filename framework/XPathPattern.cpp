@@ -15,8 +15,20 @@ const util::RegexPattern& syntaxPattern() {
     return pattern;
 }
 
+// Looked up for every character of every name the request reader sees.
+struct NameCharTable {
+    bool allowed[256] = {};
+    constexpr NameCharTable() {
+        for (int c = 0; c < 256; ++c) {
+            allowed[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                         c == '-';
+        }
+    }
+};
+constexpr NameCharTable kNameChars;
+
 bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    return kNameChars.allowed[static_cast<unsigned char>(c)];
 }
 
 // Skips one or more name characters; false when there is none.
@@ -49,11 +61,12 @@ bool readNumber(const std::string& xpath, std::size_t& pos, std::uint32_t& value
 }  // namespace
 
 bool isXPathName(std::string_view name) {
-    bool all = true;
     for (char c : name) {
-        all &= isNameChar(c);
+        if (!isNameChar(c)) {
+            return false;
+        }
     }
-    return all && !name.empty();
+    return !name.empty();
 }
 
 bool scanXPath(const std::string& xpath, std::string& path, std::vector<XPathIndexSpec>& indices) {
