@@ -340,13 +340,10 @@ TEST_F(CheckRunFixture, HostSideFailuresGiveThree) {
     CheckOptions unknown = request("anfrage_12.xml");
     unknown.datenart = "KeineDatenart";
     EXPECT_EQ(run(unknown).exitStatus, ExitStatus::UsageOrFile);
+    // Past run(), which always names the built plugin.
     CheckOptions badPlugin = request("anfrage_12.xml");
-    const CheckOutcome outcome = runCheck(
-        [&] {
-            badPlugin.plugin = "/nonexistent/libplugin.so";
-            return badPlugin;
-        }(),
-        out_, err_);
+    badPlugin.plugin = "/nonexistent/libplugin.so";
+    const CheckOutcome outcome = runCheck(badPlugin, out_, err_);
     EXPECT_EQ(outcome.exitStatus, ExitStatus::UsageOrFile);
 }
 
