@@ -46,7 +46,11 @@ std::string readFile(const std::string& path, const char* what) {
 
 template <class Service, class Factory>
 std::unique_ptr<Service> createService(const PluginLibrary& plugin, const std::string& exportName) {
-    return std::unique_ptr<Service>(plugin.function<Factory>(exportName)(new xarcapi::HostObjekt()));
+    std::unique_ptr<Service> service(plugin.function<Factory>(exportName)(new xarcapi::HostObjekt()));
+    if (service == nullptr) {
+        throw HostError("Das Plugin liefert keinen Dienst: " + exportName);
+    }
+    return service;
 }
 
 void printRegistration(const xarcapi::PluginRegistrar& registrar, std::ostream& out) {
