@@ -67,6 +67,16 @@ TEST_F(BlockChecks, IdNrCheckerGetsTheControlDataFlagUnchanged) {
     EXPECT_EQ(idNrChecker.requests()[0], std::make_pair(IDNR, 7));
 }
 
+TEST_F(BlockChecks, RecordWithoutHostTextsStillNamesFieldAndId) {
+    xarc::zuv2::ProcessingContext ohneTexte(&hostObjekt, &idNrChecker, nullptr);
+    CheckUebertragungsweg check;
+    auto block = makeBlock("T1", {{"/Abholung/Uebertragungsweg", "link"}});
+    EXPECT_EQ(check.execute(&controlData, block.get(), &ohneTexte, &ergebnis),
+              ResultCode::CheckErrorsRecorded);
+    EXPECT_EQ(records(ergebnis), (std::vector<Record>{{"T1", "/Abholung/Uebertragungsweg", "10489"}}));
+    EXPECT_EQ(ergebnis.getFehler(0).text, "");
+}
+
 TEST_F(BlockChecks, IdNrWithoutCheckerIsRefused) {
     xarc::zuv2::ProcessingContext ohneChecker(&hostObjekt, nullptr, &fehlertexte);
     CheckIdNr check("Anfrage");

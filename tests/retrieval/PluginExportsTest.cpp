@@ -121,7 +121,10 @@ TEST_F(PluginExports, TypesAppendTwoBehindWhatIsThere) {
 
 TEST_F(PluginExports, InitializeRegistersAndAnswersTrue) {
     xarcapi::PluginRegistrar registrar;
-    EXPECT_TRUE(function<da::InitializeFunc>("xarc_plugin2_initialize")(&registrar));
+    const auto initialize = function<da::InitializeFunc>("xarc_plugin2_initialize");
+    EXPECT_TRUE(initialize(&registrar));
+    // A host without registrar gets no crash either.
+    EXPECT_TRUE(initialize(nullptr));
     EXPECT_EQ(registrar.versionInfos().size(), 1u);
     ASSERT_EQ(registrar.services().size(), 21u);
     for (const auto& service : registrar.services()) {
