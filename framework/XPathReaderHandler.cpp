@@ -179,13 +179,11 @@ void XPathReaderHandler::pushElement(const std::string& name, std::uint64_t inde
         counters_.emplace_back();
     }
     counters_[depth_].used = 0;
-    if (names_.size() < depth_) {
-        names_.emplace_back();
+    if (pathLengths_.size() < depth_) {
         pathLengths_.emplace_back();
         hasChild_.emplace_back();
         stepInvalid_.emplace_back();
     }
-    names_[depth_ - 1].assign(name);
     pathLengths_[depth_ - 1] = {path_.size(), splitPath_.path.size()};
     hasChild_[depth_ - 1] = 0;
     const bool invalid = !isXPathName(name) || index > static_cast<std::uint64_t>(kMaxIndex);
@@ -333,8 +331,9 @@ void XPathReaderHandler::characters(const XMLCh* const chars, const XMLSize_t le
 void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
     previousEndOffset_ = endOffset_;
     endOffset_ = reader_->getSrcOffset();
-    // The name of an end tag is that of its start tag.
-    const std::string& name = names_[depth_ - 1];
+    // The name of an end tag is that of its start tag: the last step.
+    const std::string_view name =
+        std::string_view(splitPath_.path).substr(pathLengths_[depth_ - 1].splitPath + 1);
 
     if (name == kDatenTeil) {
         excerptEnd_ = previousEndOffset_;
@@ -359,14 +358,14 @@ void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const, cons
     popElement();
 }
 
-void XPathReaderHandler::endInsideNutzdatenblock(const std::string& name, const std::string& value) {
+void XPathReaderHandler::endInsideNutzdatenblock(std::string_view name, const std::string& value) {
     if (nutzdatenHeader_.inside && hersteller_.inside) {
         if (name == kProduktName) {
             block_->setProduktName(value);
         } else if (name == kProduktVersion) {
             block_->setProduktVersion(value);
         } else {
-            warn(std::string(kHerstellerWert) + ": Unerwartetes Element: " + name + " in Hersteller");
+            warn(std::string(kHerstellerWert) + ": Unerwartetes Element: " + std::string(name) + " in Hersteller");
         }
     } else if (nutzdatenHeader_.inside) {
         if (name == kNutzdatenTicket) {
@@ -376,7 +375,7 @@ void XPathReaderHandler::endInsideNutzdatenblock(const std::string& name, const 
         } else if (name == kDatenLieferant) {
             block_->setDatenLieferant(value);
         } else {
-            warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + name + " in Nutzdatenheader");
+            warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + std::string(name) + " in Nutzdatenheader");
         }
     } else if (nutzdaten_.inside) {
         storeValue(value, false, true);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,7 @@ private:
     void readNutzdatenheaderAttributes(const xercesc::Attributes& attributes);
     void readNutzdatenheaderElementAttributes(const xercesc::Attributes& attributes);
     void readNutzdatenAttributes(const xercesc::Attributes& attributes);
-    void endInsideNutzdatenblock(const std::string& name, const std::string& value);
+    void endInsideNutzdatenblock(std::string_view name, const std::string& value);
     // Stores the value of the current path; lastStepValid false when the
     // attribute step's name is outside the path syntax.
     void storeValue(const std::string& value, bool isAttribute, bool lastStepValid);
@@ -107,7 +108,6 @@ private:
     // there is one, values go the way of the text, which rejects it.
     std::size_t invalidSteps_ = 0;
     std::vector<char> stepInvalid_;
-    std::vector<std::string> names_;
     std::vector<CounterLevel> counters_;
     std::size_t depth_ = 0;
     // Per open element: it has had a child element or an attribute outside
