@@ -8,6 +8,9 @@
 
 namespace sarvekrules_42_0 {
 
+class IFormatDefinition;
+class ZUVString;
+
 // A rule value holding an exact number. Besides invalid and without value
 // it carries two directions: the true value may be greater (flag 2) or
 // smaller (flag 3) than the stored one, e.g. for a sum over a partly missing
@@ -23,6 +26,9 @@ public:
     static const ZUVRationalNumber UNGUELTIGER_WERT;
 
     explicit ZUVRationalNumber(const std::string& text);
+    // A field value read as a number; a missing value of a number field
+    // without sign cannot be below 0 (see zahlAusFeldwert).
+    ZUVRationalNumber(const ZUVString& text, const IFormatDefinition* format);
     ZUVRationalNumber(const RationalNumber& wert, bool ungueltig, bool moeglichGroesser,
                       bool moeglichKleiner, bool ohneWert);
     ZUVRationalNumber(int wert, bool ungueltig, bool moeglichGroesser, bool moeglichKleiner,
