@@ -107,9 +107,10 @@ TEST(ZahlAusFeldwert, AMissingValueOfAFieldWithoutSignCannotBeSmaller) {
 
 TEST(ZahlAusFeldwert, APresentValueIsParsed) {
     const FormatDefinitionZahl format(ZAHL);
-    const ZUVRationalNumber zahl = zahlAusFeldwert(ZUVString("12,5", false, false), &format);
+    const ZUVRationalNumber zahl(ZUVString("12,5", false, false), &format);
     EXPECT_EQ(zahl.getWert().toBruchString(), "25/2");
     EXPECT_FALSE(zahl.isUngueltig() || zahl.isUnvollstaendig());
     EXPECT_TRUE(zahl.hasWert());
     EXPECT_FALSE(zahlAusFeldwert(ZUVString("", false, false), &format).hasWert());
+    EXPECT_FALSE(ZUVRationalNumber(ZUVString::UNVOLLSTAENDIG, &format).getFlag3());
 }
