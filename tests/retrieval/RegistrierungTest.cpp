@@ -1,9 +1,12 @@
+#include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/IPluginRegistrar.h"
 #include "retrieval/Registrierung.h"
 #include "retrieval/Verarbeitungsinformation.h"
 #include "xarcapi/StandInObjects.h"
@@ -16,14 +19,40 @@ const std::string ALLE_VERFAHREN =
     "SarvekErklaerungDaten|SarvekHXDaten|SarvekQNTDaten|SarvekLohnDaten|SarvekLohn2Daten|SarvekPaMoDaten|"
     "SarvekROLADaten|SarvekVollmachtDaten|SarvekVBBescheidDaten|SarvekVBMitteilungDaten|Qw7rTz3k|Lm4nVb8x";
 
+// Keeps every call in order and refuses each, to show that the answers are not used.
+class RefusingRegistrar : public xarc::plugin2::iface::IPluginRegistrar {
+public:
+    struct Versions {
+        std::string product;
+        std::string file;
+        std::string interfaceVersion;
+    };
+    using Service = xarcapi::PluginRegistrar::Service;
+
+    bool setVersionInfo(const std::string& product, const std::string& file,
+                        const std::string& interfaceVersion) override {
+        calls.emplace_back(Versions{product, file, interfaceVersion});
+        return false;
+    }
+    bool registerService(int kind, const std::string& exportName, const std::string& datenarten,
+                         const std::map<std::string, std::string>& properties) override {
+        calls.emplace_back(Service{kind, exportName, datenarten, properties});
+        return false;
+    }
+
+    std::vector<std::variant<Versions, Service>> calls;
+};
+
 TEST(Registrierung, VersionOnceThenTwentyOneServicesInOrder) {
-    xarcapi::PluginRegistrar registrar;
+    RefusingRegistrar registrar;
     registriereDienste(registrar);
 
-    ASSERT_EQ(registrar.versionInfos().size(), 1u);
-    EXPECT_EQ(registrar.versionInfos()[0].productVersion, "35, 5, 4, 0");
-    EXPECT_EQ(registrar.versionInfos()[0].fileVersion, "2022, 3, 23, 1");
-    EXPECT_EQ(registrar.versionInfos()[0].interfaceVersion, "34.0.0.0");
+    ASSERT_EQ(registrar.calls.size(), 22u);
+    const auto* versions = std::get_if<RefusingRegistrar::Versions>(&registrar.calls[0]);
+    ASSERT_NE(versions, nullptr) << "the versions come first";
+    EXPECT_EQ(versions->product, "35, 5, 4, 0");
+    EXPECT_EQ(versions->file, "2022, 3, 23, 1");
+    EXPECT_EQ(versions->interfaceVersion, "34.0.0.0");
 
     const std::string pi = "xarc_plugin_get_processinginformation_service_";
     const std::vector<xarcapi::PluginRegistrar::Service> expected = {
@@ -61,14 +90,15 @@ TEST(Registrierung, VersionOnceThenTwentyOneServicesInOrder) {
          {}},
         {7, "xarc_plugin_get_schema_resolver_service_datenabholung_16", "Statusabfrage_16", {}},
     };
-    const auto& services = registrar.services();
-    ASSERT_EQ(services.size(), expected.size());
+    ASSERT_EQ(expected.size(), 21u);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
-        EXPECT_EQ(services[i].kind, expected[i].kind);
-        EXPECT_EQ(services[i].exportName, expected[i].exportName);
-        EXPECT_EQ(services[i].datenarten, expected[i].datenarten);
-        EXPECT_TRUE(services[i].properties.empty());
+        const auto* service = std::get_if<RefusingRegistrar::Service>(&registrar.calls[i + 1]);
+        ASSERT_NE(service, nullptr);
+        EXPECT_EQ(service->kind, expected[i].kind);
+        EXPECT_EQ(service->exportName, expected[i].exportName);
+        EXPECT_EQ(service->datenarten, expected[i].datenarten);
+        EXPECT_TRUE(service->properties.empty());
     }
 }
 
