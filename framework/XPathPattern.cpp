@@ -20,8 +20,8 @@ struct NameCharTable {
     bool allowed[256] = {};
     constexpr NameCharTable() {
         for (int c = 0; c < 256; ++c) {
-            allowed[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                         c == '-';
+            allowed[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                         c == '_' || c == '-';
         }
     }
 };

@@ -365,7 +365,8 @@ void XPathReaderHandler::endInsideNutzdatenblock(std::string_view name, const st
         } else if (name == kProduktVersion) {
             block_->setProduktVersion(value);
         } else {
-            warn(std::string(kHerstellerWert) + ": Unerwartetes Element: " + std::string(name) + " in Hersteller");
+            warn(std::string(kHerstellerWert) + ": Unerwartetes Element: " + std::string(name) +
+                 " in Hersteller");
         }
     } else if (nutzdatenHeader_.inside) {
         if (name == kNutzdatenTicket) {
@@ -375,7 +376,8 @@ void XPathReaderHandler::endInsideNutzdatenblock(std::string_view name, const st
         } else if (name == kDatenLieferant) {
             block_->setDatenLieferant(value);
         } else {
-            warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + std::string(name) + " in Nutzdatenheader");
+            warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + std::string(name) +
+                 " in Nutzdatenheader");
         }
     } else if (nutzdaten_.inside) {
         storeValue(value, false, true);

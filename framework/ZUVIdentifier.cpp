@@ -134,7 +134,8 @@ int compareParts(const std::string& nameA, int artA, const std::vector<int>& ia,
 }  // namespace
 
 int compareIdentifiers(const sarvekrules_42_0::IIdentifier& a, const sarvekrules_42_0::IIdentifier& b) {
-    return compareParts(a.getName(), a.getArt(), a.getIndexListe(), b.getName(), b.getArt(), b.getIndexListe());
+    return compareParts(a.getName(), a.getArt(), a.getIndexListe(), b.getName(), b.getArt(),
+                        b.getIndexListe());
 }
 
 bool operator<(const ZUVIdentifier& a, const ZUVIdentifier& b) {
