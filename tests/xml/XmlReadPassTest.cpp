@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -78,6 +79,52 @@ TEST(XmlReadPass, ValuesStaySpansAndDecodeOnAccess) {
     ASSERT_TRUE(result.getRawValue(1, data, length));
     EXPECT_GE(data, xml.data());
     EXPECT_LE(data + length, xml.data() + xml.size());
+}
+
+// A tree without descendant steps carries its matches from element to
+// element; one descendant step anywhere makes the pass match every value
+// anew. Both must lay out the same values and occurrences.
+TEST(XmlReadPass, BothWaysOfMatchingAgree) {
+    const auto tree = [](bool withDescendant) {
+        XmlQuery inner("n/m", -1);
+        inner.addSubQuery(XmlQuery("v", -1));
+        inner.addSubQuery(XmlQuery("@k", -1));
+        XmlQuery record("/r/e", -1);
+        record.addSubQuery(XmlQuery("@id", -1));
+        record.addSubQuery(XmlQuery("p", -1));
+        record.addSubQuery(XmlQuery("q/@x", -1));
+        record.addSubQuery(inner);
+        XmlQuery root = rootWith({record, XmlQuery("/r/e[2]/p", -1), XmlQuery("/r/@a", -1), XmlQuery("r", -1)});
+        if (withDescendant) {
+            root.addSubQuery(XmlQuery("//never", -1));
+        }
+        return root;
+    };
+    const std::function<void(const XmlResultSet&, const XmlResultSet&, const std::string&)> same =
+        [&](const XmlResultSet& a, const XmlResultSet& b, const std::string& where) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(a.getValues(i), b.getValues(i)) << where << i;
+                EXPECT_EQ(a.getNamespaces(i), b.getNamespaces(i)) << where << i;
+                const std::vector<XmlResultSet> sa = a.getResultSets(i);
+                const std::vector<XmlResultSet> sb = b.getResultSets(i);
+                ASSERT_EQ(sa.size(), sb.size()) << where << i;
+                for (std::size_t k = 0; k < sa.size(); ++k) {
+                    same(sa[k], sb[k], where + std::to_string(i) + "/" + std::to_string(k) + ":");
+                }
+            }
+        };
+    for (const char* xml : {
+             "<r a=\"1\"><e id=\"x\"><p>1</p><q x=\"2\"/><n><m k=\"3\"><v>4</v></m><m><v>5</v></m></n></e>"
+             "<e><p>6</p><p>7</p></e><e id=\"y\"/><x><e><p>8</p></e></x></r>",
+             "<r xmlns:s=\"u\"><s:e s:id=\"1\"><s:p xmlns:t=\"w\">2</s:p></s:e><e><n><m/></n></e></r>",
+             "<r><e><n><m><v>1</v></m></n><p>2</p></e><e><q x=\"3\"><p>no</p></q></e></r>",
+         }) {
+        const std::string doc = xml;
+        const XmlResultSet carried = read(doc, tree(false));
+        const XmlResultSet anew = read(doc, tree(true));
+        ASSERT_FALSE(carried.hasError()) << carried.getErrorText();
+        same(carried, anew, doc + ": ");
+    }
 }
 
 // Attribute values are cut from the raw start tag, whatever separates them.

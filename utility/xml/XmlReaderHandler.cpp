@@ -8,6 +8,8 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <algorithm>
+
 namespace xarc::util::xml {
 
 namespace {
@@ -44,6 +46,11 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const X
       transformation_(data, length, table, output, context.outputPosition) {
     compile(root_, root, nullptr, 0);
     root_.record = &rootRecord_;
+    // Matches are carried from level to level only from the document's start
+    // and without descendant steps; otherwise every value is matched anew.
+    incremental_ = !anyDescendant_ && context_.currentPath.isEmpty();
+    exactAt_.resize(1);
+    exactAt_[0].push_back(&root_);
 }
 
 void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQueryNode* parent,
@@ -64,6 +71,7 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     }
     if (node.hasDescendant) {
         node.xpath = absolutePath(node);
+        anyDescendant_ = true;
     }
     if (node.depth > 0 && node.limit == ~std::uint64_t{0}) {
         earlyStop_ = false;
@@ -75,6 +83,7 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     for (std::size_t i = 0; i < subQueries.size(); ++i) {
         XmlQueryNode& child = node.children[i];
         compile(child, subQueries[i], &node, i);
+        node.maxChildDepth = std::max(node.maxChildDepth, child.depth);
         if (!child.hasDescendant && !child.nameIds.empty()) {
             node.childKeys[i] = {child.nameIds.back(), static_cast<std::uint32_t>(child.depth)};
         }
@@ -176,6 +185,13 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     const KnownName& known = knownName(localname);
     pushStep(known, context_.siblingCounts.next(known.id), XPathStepKind::Element);
     context_.siblingCounts.push();
+    if (incremental_) {
+        const std::size_t depth = context_.currentPath.size();
+        if (exactAt_.size() <= depth) {
+            exactAt_.resize(depth + 1);
+        }
+        collectExact(exactAt_[depth]);
+    }
     const std::uint64_t tagEnd = sourceOffset();
     XmlOpenElement& open =
         context_.openElements.emplace_back(XmlOpenElement{tagEnd, ~std::uint64_t{0}, position_});
@@ -273,7 +289,13 @@ bool XmlReaderHandler::handleAttributes(const xercesc::Attributes& attributes) {
             continue;
         }
         pushStep(knownName(attributes.getLocalName(i)), XPathStep::kNoIndex, XPathStepKind::Attribute);
-        const bool stored = addValue(root_, raw->value, noExtent);
+        bool stored = false;
+        if (incremental_) {
+            collectExact(attributeNodes_);
+            stored = offerAll(attributeNodes_, raw->value, noExtent);
+        } else {
+            stored = addValue(root_, raw->value, noExtent);
+        }
         popStep();
         if (completes(stored)) {
             done_ = true;
@@ -296,8 +318,10 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     const std::uint64_t valueLength = position_ > open.contentStart ? position_ - open.contentStart : 0;
     // The extent starts at the token that holds the start tag; the accessor
     // finds the tag itself, so the pass never scans for it.
-    const bool stored = addValue(root_, {data_ + open.contentStart, valueLength},
-                                 {data_ + open.tagPosition, end - open.tagPosition});
+    const XmlValueSpan value{data_ + open.contentStart, valueLength};
+    const XmlValueSpan extent{data_ + open.tagPosition, end - open.tagPosition};
+    const bool stored = incremental_ ? offerAll(exactAt_[context_.currentPath.size()], value, extent)
+                                     : addValue(root_, value, extent);
     if (completes(stored)) {
         done_ = true;
     }
@@ -360,11 +384,12 @@ XPathMatch XmlReaderHandler::matchNode(const XmlQueryNode& node) const {
     return node.depth == path.size() ? XPathMatch::Exact : XPathMatch::Below;
 }
 
-bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
-    bool stored = false;
+// Calls visit(i) for every child i of node that may match the current path,
+// in sub-query order: the children named like the step below node, merged
+// with those that are compared one by one.
+template <typename Visit>
+void XmlReaderHandler::forEachCandidate(const XmlQueryNode& node, Visit visit) const {
     const std::vector<std::uint32_t>& pathIds = context_.currentNameIds;
-    // The children named like the step below node, merged in sub-query order
-    // with those that are compared one by one.
     std::uint32_t named = kNoChild;
     if (node.depth < pathIds.size() && pathIds[node.depth] < node.firstChildNamed.size()) {
         named = node.firstChildNamed[pathIds[node.depth]];
@@ -388,28 +413,67 @@ bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, c
         } else {
             break;
         }
+        visit(i);
+    }
+}
+
+bool XmlReaderHandler::addValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
+    bool stored = false;
+    forEachCandidate(node, [&](std::uint32_t i) {
         XmlQueryNode& child = node.children[i];
         switch (matchNode(child)) {
             case XPathMatch::Below:
-                if (addValue(child, value, extent)) {
-                    stored = true;
-                }
+                stored = addValue(child, value, extent) || stored;
                 break;
             case XPathMatch::Exact:
-                if (child.record == nullptr) {
-                    ensureRecord(child);
-                }
-                if (child.record->values.size() >= child.limit) {
-                    break;
-                }
-                storeValue(child, value, extent);
-                stored = true;
+                stored = offerValue(child, value, extent) || stored;
                 break;
             case XPathMatch::NoMatch:
                 break;
         }
+    });
+    return stored;
+}
+
+// The nodes whose path is the current path, found below the nodes that
+// match the open elements: each open level knows its own.
+void XmlReaderHandler::collectExact(std::vector<XmlQueryNode*>& out) {
+    out.clear();
+    const std::size_t depth = context_.currentPath.size();
+    for (std::size_t level = 0; level < depth; ++level) {
+        for (XmlQueryNode* node : exactAt_[level]) {
+            if (node->maxChildDepth < depth) {
+                continue;
+            }
+            forEachCandidate(*node, [&](std::uint32_t i) {
+                XmlQueryNode& child = node->children[i];
+                if (child.depth == depth && matchNode(child) == XPathMatch::Exact) {
+                    out.push_back(&child);
+                }
+            });
+        }
+    }
+}
+
+bool XmlReaderHandler::offerAll(const std::vector<XmlQueryNode*>& nodes, const XmlValueSpan& value,
+                                const XmlValueSpan& extent) {
+    bool stored = false;
+    for (XmlQueryNode* node : nodes) {
+        stored = offerValue(*node, value, extent) || stored;
     }
     return stored;
+}
+
+// Stores the value unless node holds its limit already.
+bool XmlReaderHandler::offerValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {
+    if (node.record == nullptr) {
+        ensureRecord(node);
+    }
+    if (node.record->values.size() >= node.limit) {
+        return false;
+    }
+    storeValue(node, value, extent);
+    return true;
 }
 
 void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent) {

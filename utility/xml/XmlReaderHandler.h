@@ -39,6 +39,7 @@ struct XmlQueryNode {
     std::vector<std::uint32_t> firstChildNamed;
     std::vector<std::uint32_t> nextChildNamed;
     std::vector<std::uint32_t> otherChildren;  // compared one by one, in order
+    std::size_t maxChildDepth = 0;             // the deepest child's depth
     std::shared_ptr<const XmlQueryPaths> childPaths;  // the children's path texts
     XmlResultRecord* record = nullptr;
     XmlQueryNode* parent = nullptr;
@@ -97,7 +98,12 @@ private:
     bool handleAttributes(const xercesc::Attributes& attributes);
     const RawAttribute* findRawAttribute(const std::string& qname, std::size_t hint) const;
 
+    template <typename Visit>
+    void forEachCandidate(const XmlQueryNode& node, Visit visit) const;
     bool addValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
+    void collectExact(std::vector<XmlQueryNode*>& out);
+    bool offerAll(const std::vector<XmlQueryNode*>& nodes, const XmlValueSpan& value, const XmlValueSpan& extent);
+    bool offerValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
     XPathMatch matchNode(const XmlQueryNode& node) const;
     static XPath absolutePath(const XmlQueryNode& node);
     void storeValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
@@ -117,6 +123,12 @@ private:
     XPath stopPath_;
     bool done_ = false;
     bool earlyStop_ = true;
+    bool anyDescendant_ = false;
+    bool incremental_ = false;
+    // Per open level (0: the document), the query nodes whose path is that
+    // level's path; and those of the attribute at hand.
+    std::vector<std::vector<XmlQueryNode*>> exactAt_;
+    std::vector<XmlQueryNode*> attributeNodes_;
     TransformationOutput transformation_;
 
     std::string elementName_;
