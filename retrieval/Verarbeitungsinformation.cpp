@@ -1,6 +1,8 @@
 #include "retrieval/Verarbeitungsinformation.h"
 
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "framework/ProcessingInfoService.h"
 #include "retrieval/DatenabholungKonstanten.h"
@@ -90,11 +92,18 @@ const std::vector<Verarbeitungsinformation>& verarbeitungsinformationen() {
     return all;
 }
 
-plugin2::iface::IProcessingInfoService* createProcessingInfoService(VerarbeitungsInfoId id,
+plugin2::iface::IProcessingInfoService* createProcessingInfoService(const std::string& exportSuffix,
                                                                     plugin2::iface::IHostObject* hostObjekt) {
+    const std::string exportName = EXPORT_PREFIX + exportSuffix;
+    const auto& all = verarbeitungsinformationen();
+    const auto row = std::find_if(all.begin(), all.end(), [&](const Verarbeitungsinformation& info) {
+        return info.exportName == exportName;
+    });
+    if (row == all.end()) {
+        throw std::out_of_range("no processing information for " + exportName);
+    }
     auto* service = new zuv2::ProcessingInfoService(hostObjekt);
-    for (const auto& [key, value] :
-         verarbeitungsinformationen().at(static_cast<std::size_t>(id)).eigenschaften) {
+    for (const auto& [key, value] : row->eigenschaften) {
         service->setProperty(key, value);
     }
     return service;

@@ -11,25 +11,6 @@
 
 namespace xarc::datenabholung {
 
-// The 15 services in registration order.
-enum class VerarbeitungsInfoId {
-    Erklaerung,
-    HX,
-    QNT,
-    Lohn,
-    Lohn2,
-    PaMo,
-    ROLA,
-    Vollmacht,
-    VBBescheid,
-    VBMitteilung,
-    KortBescheid,
-    KortMitteilung,
-    Statusabfrage,
-    Statusabfrage16,
-    MitteilungAbholung
-};
-
 struct Verarbeitungsinformation {
     std::string exportName;
     // The text the service is registered under.
@@ -41,8 +22,10 @@ struct Verarbeitungsinformation {
 // All 15, in registration order.
 const std::vector<Verarbeitungsinformation>& verarbeitungsinformationen();
 
-// A new service holding the properties of its row; owns hostObjekt.
-plugin2::iface::IProcessingInfoService* createProcessingInfoService(VerarbeitungsInfoId id,
+// A new service holding the properties of the row of that export (the
+// suffix behind the common prefix); owns hostObjekt. An unknown suffix
+// throws std::out_of_range.
+plugin2::iface::IProcessingInfoService* createProcessingInfoService(const std::string& exportSuffix,
                                                                     plugin2::iface::IHostObject* hostObjekt);
 
 }  // namespace xarc::datenabholung

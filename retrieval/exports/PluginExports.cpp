@@ -10,7 +10,6 @@
 
 using namespace xarc::plugin2::iface;
 using xarc::datenabholung::SarvekDatenabholungDataProcessingService;
-using xarc::datenabholung::VerarbeitungsInfoId;
 
 namespace {
 
@@ -56,25 +55,25 @@ ISarvekDataProcessingService* xarc_plugin_get_dataprocessing_service_datenabholu
                                                         xarc::datenabholung::FELD_TABLE_DATENABHOLUNG, true);
 }
 
-#define XARC_DEFINE_PROCESSINGINFO_EXPORT(suffix, id)                                                 \
-    XARC_PROCESSINGINFO_EXPORT(suffix) {                                                              \
-        return xarc::datenabholung::createProcessingInfoService(VerarbeitungsInfoId::id, hostObjekt); \
+#define XARC_DEFINE_PROCESSINGINFO_EXPORT(suffix)                                     \
+    XARC_PROCESSINGINFO_EXPORT(suffix) {                                              \
+        return xarc::datenabholung::createProcessingInfoService(#suffix, hostObjekt); \
     }
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_erklaerung, Erklaerung)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_hx, HX)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_qnt, QNT)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_lohn, Lohn)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_lohn2, Lohn2)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_pamo, PaMo)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_rola, ROLA)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvollmachtdaten, Vollmacht)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvbbescheiddaten, VBBescheid)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvbmitteilungdaten, VBMitteilung)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_kortbescheidabholung, KortBescheid)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_kortmitteilungabholung, KortMitteilung)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(statusabfrage, Statusabfrage)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(statusabfrage_16, Statusabfrage16)
-XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_mitteilungabholung, MitteilungAbholung)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_erklaerung)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_hx)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_qnt)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_lohn)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_lohn2)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_pamo)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_rola)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvollmachtdaten)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvbbescheiddaten)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_sarvekvbmitteilungdaten)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_kortbescheidabholung)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_kortmitteilungabholung)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(statusabfrage)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(statusabfrage_16)
+XARC_DEFINE_PROCESSINGINFO_EXPORT(datenabholung_mitteilungabholung)
 
 ISchemaResolverService* xarc_plugin_get_schema_resolver_service_datenabholung(IHostObject* hostObjekt) {
     return createResolver(hostObjekt, xarc::datenabholung::ENTRY_SCHEMA_NAME_12,

@@ -1,5 +1,6 @@
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -106,10 +107,15 @@ TEST(ProcessingInfoService, OwnsItsHostObject) {
     const int before = xarcapi::HostObjekt::destroyed();
     auto* host = new xarcapi::HostObjekt();
     std::unique_ptr<xarc::plugin2::iface::IProcessingInfoService> service(
-        createProcessingInfoService(VerarbeitungsInfoId::HX, host));
+        createProcessingInfoService("datenabholung_hx", host));
     EXPECT_EQ(service->getHostObjekt(), host);
     service.reset();
     EXPECT_EQ(xarcapi::HostObjekt::destroyed(), before + 1);
+}
+
+TEST(ProcessingInfoService, OnlyForTheExportsOfTheTable) {
+    xarcapi::HostObjekt host;
+    EXPECT_THROW(createProcessingInfoService("datenabholung_unbekannt", &host), std::out_of_range);
 }
 
 }  // namespace
