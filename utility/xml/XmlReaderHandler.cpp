@@ -492,7 +492,9 @@ void XmlReaderHandler::storeValue(XmlQueryNode& node, const XmlValueSpan& value,
 void XmlReaderHandler::resetRecords(XmlQueryNode& node) {
     for (XmlQueryNode& child : node.children) {
         child.record = nullptr;
-        resetRecords(child);
+        if (!child.children.empty()) {
+            resetRecords(child);
+        }
     }
 }
 
