@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,25 +57,34 @@ private:
     std::map<std::string, std::pair<std::string, std::size_t>> schemas_;
 };
 
-const std::string ROOT_SCHEMA =
-    "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
-    "  <xs:element name=\"Root\"><xs:complexType><xs:attribute name=\"n\" type=\"xs:int\" use=\"required\"/>"
-    "</xs:complexType></xs:element>\n"
-    "</xs:schema>\n";
+// A schema document with the given second line as its only content.
+std::string schema(const std::string& content) {
+    return "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n  " + content + "\n</xs:schema>\n";
+}
+
+const std::string ROOT_SCHEMA = schema(
+    "<xs:element name=\"Root\"><xs:complexType><xs:attribute name=\"n\" type=\"xs:int\" "
+    "use=\"required\"/></xs:complexType></xs:element>");
 
 class SchemaValidation : public ::testing::Test {
 protected:
+    // The request against one entry schema served under that name.
+    static std::optional<xarc::check::SchemaFehler> validate(const std::string& request,
+                                                             const std::string& name,
+                                                             const std::string& text) {
+        MemoryResolver resolver(name, {{name, text}});
+        return xarc::check::validateRequest(request, resolver);
+    }
+
     const xarc::util::xml::XercesGuard xerces;
 };
 
 TEST_F(SchemaValidation, ValidRequestHasNoFinding) {
-    MemoryResolver resolver("root.xsd", {{"root.xsd", ROOT_SCHEMA}});
-    EXPECT_FALSE(xarc::check::validateRequest("<Root n=\"1\"/>", resolver).has_value());
+    EXPECT_FALSE(validate("<Root n=\"1\"/>", "root.xsd", ROOT_SCHEMA).has_value());
 }
 
 TEST_F(SchemaValidation, RequestFindingHasItsLineAndColumnAndNoSchemaName) {
-    MemoryResolver resolver("root.xsd", {{"root.xsd", ROOT_SCHEMA}});
-    const auto fehler = xarc::check::validateRequest("<?xml version=\"1.0\"?>\n<Root n=\"x\"/>", resolver);
+    const auto fehler = validate("<?xml version=\"1.0\"?>\n<Root n=\"x\"/>", "root.xsd", ROOT_SCHEMA);
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->dokument, "");
     EXPECT_EQ(fehler->zeile, 2u);
@@ -82,24 +92,16 @@ TEST_F(SchemaValidation, RequestFindingHasItsLineAndColumnAndNoSchemaName) {
 }
 
 TEST_F(SchemaValidation, MissingIncludedSchemaIsNamed) {
-    const std::string including =
-        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
-        "  <xs:include schemaLocation=\"./fehlt.xsd\"/>\n"
-        "</xs:schema>\n";
-    MemoryResolver resolver("entry.xsd", {{"entry.xsd", including}});
-    const auto fehler = xarc::check::validateRequest("<Root n=\"1\"/>", resolver);
+    const auto fehler =
+        validate("<Root/>", "entry.xsd", schema("<xs:include schemaLocation=\"./fehlt.xsd\"/>"));
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->dokument, "fehlt.xsd");
     EXPECT_EQ(fehler->meldung, "Schema nicht gefunden");
 }
 
 TEST_F(SchemaValidation, FindingInsideASchemaNamesThatSchema) {
-    const std::string broken =
-        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
-        "  <xs:element name=\"Root\" type=\"UnknownType\"/>\n"
-        "</xs:schema>\n";
-    MemoryResolver resolver("broken.xsd", {{"broken.xsd", broken}});
-    const auto fehler = xarc::check::validateRequest("<Root/>", resolver);
+    const auto fehler =
+        validate("<Root/>", "broken.xsd", schema("<xs:element name=\"Root\" type=\"UnknownType\"/>"));
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->dokument, "broken.xsd");
     EXPECT_EQ(fehler->zeile, 2u);
