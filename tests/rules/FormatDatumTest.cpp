@@ -105,7 +105,11 @@ const char* const BEREICH_TEXTE[] = {
     "<f>).",
 };
 
+// The text of id 63 to 65 for the format text; "" for 0, no finding.
 std::string bereichText(int fehlerId, const std::string& format) {
+    if (fehlerId == 0) {
+        return "";
+    }
     std::string text = BEREICH_TEXTE[fehlerId - 63];
     return text.replace(text.find("<f>"), 3, format);
 }
@@ -119,18 +123,10 @@ TEST_P(FormatDatumCheck, ReportsTheFirstFinding) {
     FormatPruefung pruefung;
     pruefung.meta.vzFuerDatumsErgaenzung = 2020;
     const FormatDefinitionDatum format(fall.satz);
-    const int erwartet = fall.key.empty() ? 0 : 1;
-    EXPECT_EQ(pruefung.pruefe(format, fall.wert), erwartet);
-    EXPECT_EQ(pruefung.key(), fall.key);
-    EXPECT_EQ(pruefung.text(), fall.text);
-    EXPECT_EQ(pruefung.pruefe(format, fall.wert, true), erwartet);
-    EXPECT_TRUE(pruefung.ergebnis.befunde.empty());
+    pruefung.erwarte(format, fall.wert, fall.key, fall.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, FormatDatumCheck, ::testing::ValuesIn(DATUM_FAELLE),
-                         [](const ::testing::TestParamInfo<DatumFall>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, FormatDatumCheck, ::testing::ValuesIn(DATUM_FAELLE), NachName());
 
 TEST(FormatDatum, TheCompletionYearComesFromTheMetaData) {
     const FormatDefinitionDatum format(DatumFormatSatz{"dd.MM", false, Bekannt});
@@ -216,21 +212,11 @@ TEST_P(FormatDatumBereichCheck, ReportsTheFirstFinding) {
     FormatPruefung pruefung;
     pruefung.meta.vzFuerDatumsErgaenzung = 2021;
     const FormatDefinitionDatumBereich format(fall.satz);
-    const int erwartet = fall.key.empty() ? 0 : 1;
-    EXPECT_EQ(pruefung.pruefe(format, fall.wert), erwartet);
-    EXPECT_EQ(pruefung.key(), fall.key);
-    if (erwartet != 0) {
-        const std::string muster = FormatDefinitionDatum::getFormatTextFuerMuster(fall.satz.muster);
-        EXPECT_EQ(pruefung.text(), bereichText(fall.fehlerId, muster + "-" + muster));
-    }
-    EXPECT_EQ(pruefung.pruefe(format, fall.wert, true), erwartet);
-    EXPECT_TRUE(pruefung.ergebnis.befunde.empty());
+    const std::string muster = FormatDefinitionDatum::getFormatTextFuerMuster(fall.satz.muster);
+    pruefung.erwarte(format, fall.wert, fall.key, bereichText(fall.fehlerId, muster + "-" + muster));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, FormatDatumBereichCheck, ::testing::ValuesIn(BEREICH_FAELLE),
-                         [](const ::testing::TestParamInfo<BereichFall>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, FormatDatumBereichCheck, ::testing::ValuesIn(BEREICH_FAELLE), NachName());
 
 TEST(FormatDatumBereich, ChecksWithTheDisplaySeparator) {
     const FormatDefinitionDatumBereich format(BEREICH);

@@ -66,18 +66,10 @@ TEST_P(FormatJaNeinCheck, ReportsAValueOtherThanTheDisplayTexts) {
     FormatPruefung pruefung;
     setzeTexte(pruefung, fall.wertWahr, fall.wertFalsch);
     const IFormatDefinition& format = fall.jaNein ? static_cast<const IFormatDefinition&>(JA_NEIN) : JA;
-    const int erwartet = fall.key.empty() ? 0 : 1;
-    EXPECT_EQ(pruefung.pruefe(format, fall.wert), erwartet);
-    EXPECT_EQ(pruefung.key(), fall.key);
-    EXPECT_EQ(pruefung.text(), fall.text);
-    EXPECT_EQ(pruefung.pruefe(format, fall.wert, true), erwartet);
-    EXPECT_TRUE(pruefung.ergebnis.befunde.empty());
+    pruefung.erwarte(format, fall.wert, fall.key, fall.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, FormatJaNeinCheck, ::testing::ValuesIn(FAELLE),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, FormatJaNeinCheck, ::testing::ValuesIn(FAELLE), NachName());
 
 TEST(FormatJaNein, PamoTexts) {
     FormatPruefung pruefung;

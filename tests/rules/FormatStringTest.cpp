@@ -106,19 +106,10 @@ TEST_P(FormatStringCheck, ReportsTheFirstFinding) {
     const Fall& fall = GetParam();
     FormatPruefung pruefung;
     pruefung.setzeDarstellung({{"KonvertiereEnumerationen", fall.konvertiereEnumerationen ? "j" : "n"}});
-    const int erwartet = fall.key.empty() ? 0 : 1;
-    EXPECT_EQ(pruefung.pruefe(fall.format(), fall.wert), erwartet);
-    EXPECT_EQ(pruefung.key(), fall.key);
-    EXPECT_EQ(pruefung.text(), fall.text);
-    // Silent mode gives the same result and sends nothing.
-    EXPECT_EQ(pruefung.pruefe(fall.format(), fall.wert, true), erwartet);
-    EXPECT_TRUE(pruefung.ergebnis.befunde.empty());
+    pruefung.erwarte(fall.format(), fall.wert, fall.key, fall.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, FormatStringCheck, ::testing::ValuesIn(FAELLE),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, FormatStringCheck, ::testing::ValuesIn(FAELLE), NachName());
 
 TEST(FormatString, PamoSelectsTheTextOfAnInvalidValueFromItsLookup) {
     FormatPruefung pruefung;

@@ -215,10 +215,35 @@ public:
     }
     std::string text() const { return ergebnis.befunde.empty() ? "" : ergebnis.befunde.front().text; }
 
+    // One value checked as the formal check does and again silently: an
+    // empty key means 0 and no finding, else 1 and one finding of the field
+    // with that key and text; the silent check gives the same result and
+    // sends nothing.
+    void erwarte(const IFormatDefinition& format, const std::string& wert, const std::string& erwarteterKey,
+                 const std::string& erwarteterText) {
+        const int erwartet = erwarteterKey.empty() ? 0 : 1;
+        EXPECT_EQ(pruefe(format, wert), erwartet);
+        EXPECT_EQ(key(), erwarteterKey);
+        EXPECT_EQ(text(), erwarteterText);
+        if (!ergebnis.befunde.empty()) {
+            EXPECT_EQ(ergebnis.befunde.front().feld, &feld);
+        }
+        EXPECT_EQ(pruefe(format, wert, true), erwartet);
+        EXPECT_TRUE(ergebnis.befunde.empty());
+    }
+
     const DarstellungsKonverter& getKonverter() const { return *konverter; }
 
 private:
     std::unique_ptr<DarstellungsKonverter> konverter;
+};
+
+// Names the cases of a parameterised test by their `name` member.
+struct NachName {
+    template <typename Fall>
+    std::string operator()(const ::testing::TestParamInfo<Fall>& info) const {
+        return info.param.name;
+    }
 };
 
 // A text with every "$<fieldName>$" standing for the test path.

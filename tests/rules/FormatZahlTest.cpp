@@ -123,20 +123,10 @@ TEST_P(FormatZahlCheck, ReportsTheFirstFinding) {
     FormatPruefung pruefung;
     pruefung.setzeDarstellung({{"DezimalTrenner", fall.trenner}});
     const FormatDefinitionZahl format(fall.satz);
-    const int erwartet = *fall.key == '\0' ? 0 : 1;
-    EXPECT_EQ(pruefung.pruefe(format, fall.wert), erwartet);
-    EXPECT_EQ(pruefung.key(), fall.key);
-    if (erwartet != 0) {
-        EXPECT_EQ(pruefung.text(), erwarteterText(fall, pruefung));
-    }
-    EXPECT_EQ(pruefung.pruefe(format, fall.wert, true), erwartet);
-    EXPECT_TRUE(pruefung.ergebnis.befunde.empty());
+    pruefung.erwarte(format, fall.wert, fall.key, erwarteterText(fall, pruefung));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, FormatZahlCheck, ::testing::ValuesIn(FAELLE),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Faelle, FormatZahlCheck, ::testing::ValuesIn(FAELLE), NachName());
 
 TEST(FormatZahl, TextsAreCompleteWithSeparatorsAndValues) {
     FormatPruefung pruefung;
