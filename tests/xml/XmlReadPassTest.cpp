@@ -127,6 +127,22 @@ TEST(XmlReadPass, BothWaysOfMatchingAgree) {
     }
 }
 
+// A sub-query with no steps of its own names its parent's element again;
+// its sub-queries are found below it like any other.
+TEST(XmlReadPass, SubQueryWithoutStepsOfItsOwn) {
+    XmlQuery same("/", -1);
+    same.addSubQuery(XmlQuery("p", -1));
+    XmlQuery record("/r/e", -1);
+    record.addSubQuery(same);
+    const XmlResultSet result = read("<r><e><p>1</p></e><e><p>2</p></e></r>", XmlQuery::rootOf(record));
+    const std::vector<XmlResultSet> records = result.getResultSets(0);
+    ASSERT_EQ(records.size(), 2u);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        EXPECT_FALSE(records[k].hasValue(0));
+        EXPECT_EQ(records[k].getResultSet(0).getValue(0), std::to_string(k + 1));
+    }
+}
+
 // Attribute values are cut from the raw start tag, whatever separates them.
 TEST(XmlReadPass, AttributesAreFoundAcrossLinesAndQuotes) {
     const std::string xml =

@@ -46,9 +46,10 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const X
       transformation_(data, length, table, output, context.outputPosition) {
     compile(root_, root, nullptr, 0);
     root_.record = &rootRecord_;
-    // Matches are carried from level to level only from the document's start
-    // and without descendant steps; otherwise every value is matched anew.
-    incremental_ = !anyDescendant_ && context_.currentPath.isEmpty();
+    // Matches are carried from level to level only from the document's start,
+    // and only while every sub-query adds steps of its own and none is a
+    // descendant step; otherwise every value is matched anew.
+    incremental_ = !needsFullMatch_ && context_.currentPath.isEmpty();
     exactAt_.resize(1);
     exactAt_[0].push_back(&root_);
 }
@@ -61,6 +62,7 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     // The root's own path collects nothing: it is the document.
     if (parent != nullptr) {
         node.steps = XPath(query.getPath());
+        needsFullMatch_ = needsFullMatch_ || node.steps.isEmpty();
         node.depth = parent->depth + node.steps.size();
         node.hasDescendant = parent->hasDescendant;
     }
@@ -71,7 +73,7 @@ void XmlReaderHandler::compile(XmlQueryNode& node, const XmlQuery& query, XmlQue
     }
     if (node.hasDescendant) {
         node.xpath = absolutePath(node);
-        anyDescendant_ = true;
+        needsFullMatch_ = true;
     }
     if (node.depth > 0 && node.limit == ~std::uint64_t{0}) {
         earlyStop_ = false;

@@ -123,7 +123,7 @@ private:
     XPath stopPath_;
     bool done_ = false;
     bool earlyStop_ = true;
-    bool anyDescendant_ = false;
+    bool needsFullMatch_ = false;
     bool incremental_ = false;
     // Per open level (0: the document), the query nodes whose path is that
     // level's path; and those of the attribute at hand.
