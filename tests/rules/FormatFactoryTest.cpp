@@ -14,6 +14,7 @@
 #include "rules/values/FormatDefinitionZahl.h"
 #include "rules/values/ZUVString.h"
 #include "rules/values/ZahlAusFeldwert.h"
+#include "tests/rules/FehlerText.h"
 #include "tests/rules/FormatTestFakes.h"
 
 using namespace sarvekrules_42_0;
@@ -73,7 +74,9 @@ TEST(FormatFactory, UnknownKindsGiveNoFormat) {
         EXPECT_EQ(createFormatDefinition(art, &TEXT, nullptr), nullptr) << art;
     }
     EXPECT_THROW(createFormatDefinition(1, nullptr, nullptr), std::invalid_argument);
-    EXPECT_THROW(createFormatDefinition(9, &TABELLE, nullptr), std::runtime_error);
+    EXPECT_EQ(fehlerText([] { createFormatDefinition(9, &TABELLE, nullptr); }),
+              "MetaDatenartVZApp::getTableCache() has been called although the generated code has not "
+              "provided any ITableCache. This should not happen.");
 }
 
 TEST(ZahlAusFeldwert, AMissingValueOfAFieldWithoutSignCannotBeSmaller) {
