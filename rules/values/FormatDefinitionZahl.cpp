@@ -30,6 +30,27 @@ const FormatMuster& plusMuster(int art) {
     return muster[art];
 }
 
+const int ZAHL_FEHLER_ANZAHL = 14;
+
+// The formal id of each finding (by code, from 1), without and with sign.
+struct IdPaar {
+    int ohne;
+    int mit;
+};
+
+// Columns: plain number, money with two decimals, other money. A 0 marks the
+// plain number's findings whose id follows its decimal settings.
+// clang-format off
+const IdPaar FEHLER_IDS[3][ZAHL_FEHLER_ANZAHL] = {
+    {{0, 0},   {19, 19}, {7, 7},   {7, 8},   {15, 16}, {17, 17}, {9, 9},
+     {0, 0},   {0, 0},   {0, 0},   {10, 10}, {18, 18}, {20, 20}, {21, 21}},
+    {{34, 35}, {43, 43}, {36, 36}, {36, 37}, {15, 16}, {41, 41}, {34, 34},
+     {34, 35}, {39, 40}, {34, 35}, {38, 38}, {42, 42}, {44, 44}, {45, 45}},
+    {{22, 23}, {31, 31}, {24, 24}, {24, 25}, {15, 16}, {29, 29}, {22, 23},
+     {22, 23}, {27, 28}, {22, 23}, {26, 26}, {30, 30}, {32, 32}, {33, 33}},
+};
+// clang-format on
+
 std::string anzahl(int32_t n) {
     return toString(static_cast<int>(n));
 }
@@ -190,106 +211,31 @@ int FormatDefinitionZahl::melde(ZahlFehler fehler, const char* errorKey,
 int FormatDefinitionZahl::fehlerId(ZahlFehler fehler) const {
     const int n = nachkommastellen_;
     const int m = maxNachkommastellen_;
-    const auto mitVorzeichen = [this](int ohne, int mit) { return vorzeichen_ ? mit : ohne; };
-    if (!geldBetrag_) {
-        switch (fehler) {
-            case ZahlFehler::UNGUELTIGE_ZEICHEN:
-            case ZahlFehler::OHNE_DEZIMALTRENNER:
-            case ZahlFehler::FALSCHE_NACHKOMMASTELLEN:
-                if (n == 0 && (m == -1 || m == 0)) {
-                    return 1;
-                }
-                if (m > 0 && m != n) {
-                    return 4;
-                }
-                if (n > 0 && (m == n || m == -1)) {
-                    return mitVorzeichen(2, 3);
-                }
-                return 5;
-            case ZahlFehler::ZU_LANG:
-                return 19;
-            case ZahlFehler::MIT_VORZEICHEN:
-                return 7;
-            case ZahlFehler::MIT_PLUS:
-                return mitVorzeichen(7, 8);
-            case ZahlFehler::IST_NULL:
-                return mitVorzeichen(15, 16);
-            case ZahlFehler::FUEHRENDE_NULLEN:
-                return 17;
-            case ZahlFehler::HAT_DEZIMALTRENNER:
-                return 9;
-            case ZahlFehler::ZUVIELE_VORKOMMASTELLEN:
-                return n == 0 && m < 1 ? mitVorzeichen(13, 14) : mitVorzeichen(11, 12);
-            case ZahlFehler::NULL_MIT_VORZEICHEN:
-                return 10;
-            case ZahlFehler::ZU_KURZ:
-                return 18;
-            case ZahlFehler::ZU_KLEIN:
-                return 20;
-            case ZahlFehler::ZU_GROSS:
-                return 21;
-        }
-        return 5;
+    const int code = static_cast<int>(fehler);
+    const int spalte = !geldBetrag_ ? 0 : (n == 2 ? 1 : 2);
+    if (code < 1 || code > ZAHL_FEHLER_ANZAHL) {
+        const int ausserhalb[3] = {5, 34, vorzeichen_ ? 23 : 22};
+        return ausserhalb[spalte];
     }
-    if (n == 2) {
-        switch (fehler) {
-            case ZahlFehler::UNGUELTIGE_ZEICHEN:
-            case ZahlFehler::OHNE_DEZIMALTRENNER:
-            case ZahlFehler::FALSCHE_NACHKOMMASTELLEN:
-                return mitVorzeichen(34, 35);
-            case ZahlFehler::ZU_LANG:
-                return 43;
-            case ZahlFehler::MIT_VORZEICHEN:
-                return 36;
-            case ZahlFehler::MIT_PLUS:
-                return mitVorzeichen(36, 37);
-            case ZahlFehler::IST_NULL:
-                return mitVorzeichen(15, 16);
-            case ZahlFehler::FUEHRENDE_NULLEN:
-                return 41;
-            case ZahlFehler::HAT_DEZIMALTRENNER:
-                return 34;
-            case ZahlFehler::ZUVIELE_VORKOMMASTELLEN:
-                return mitVorzeichen(39, 40);
-            case ZahlFehler::NULL_MIT_VORZEICHEN:
-                return 38;
-            case ZahlFehler::ZU_KURZ:
-                return 42;
-            case ZahlFehler::ZU_KLEIN:
-                return 44;
-            case ZahlFehler::ZU_GROSS:
-                return 45;
-        }
-        return 34;
+    const IdPaar& ids = FEHLER_IDS[spalte][code - 1];
+    if (ids.ohne != 0) {
+        return vorzeichen_ ? ids.mit : ids.ohne;
     }
-    switch (fehler) {
-        case ZahlFehler::UNGUELTIGE_ZEICHEN:
-        case ZahlFehler::OHNE_DEZIMALTRENNER:
-        case ZahlFehler::FALSCHE_NACHKOMMASTELLEN:
-        case ZahlFehler::HAT_DEZIMALTRENNER:
-            return mitVorzeichen(22, 23);
-        case ZahlFehler::ZU_LANG:
-            return 31;
-        case ZahlFehler::MIT_VORZEICHEN:
-            return 24;
-        case ZahlFehler::MIT_PLUS:
-            return mitVorzeichen(24, 25);
-        case ZahlFehler::IST_NULL:
-            return mitVorzeichen(15, 16);
-        case ZahlFehler::FUEHRENDE_NULLEN:
-            return 29;
-        case ZahlFehler::ZUVIELE_VORKOMMASTELLEN:
-            return mitVorzeichen(27, 28);
-        case ZahlFehler::NULL_MIT_VORZEICHEN:
-            return 26;
-        case ZahlFehler::ZU_KURZ:
-            return 30;
-        case ZahlFehler::ZU_KLEIN:
-            return 32;
-        case ZahlFehler::ZU_GROSS:
-            return 33;
+    // The plain number words these findings after its decimal settings.
+    if (fehler == ZahlFehler::ZUVIELE_VORKOMMASTELLEN) {
+        const bool ganzzahlig = n == 0 && m < 1;
+        return vorzeichen_ ? (ganzzahlig ? 14 : 12) : (ganzzahlig ? 13 : 11);
     }
-    return mitVorzeichen(22, 23);
+    if (n == 0 && (m == -1 || m == 0)) {
+        return 1;
+    }
+    if (m > 0 && m != n) {
+        return 4;
+    }
+    if (n > 0 && (m == n || m == -1)) {
+        return vorzeichen_ ? 3 : 2;
+    }
+    return 5;
 }
 
 std::string FormatDefinitionZahl::getFehlertext(ZahlFehler fehler, const FormatCheckContext& kontext) const {
