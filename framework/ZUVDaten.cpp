@@ -1,5 +1,6 @@
 #include "framework/ZUVDaten.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -22,7 +23,43 @@ std::string joinIndices(const std::vector<int>& indices) {
     return text;
 }
 
+// The order of compareIdentifiers, without virtual calls; names from the
+// same mapping entry are the same string.
+int compareFeld(const ZUVDaten::Feld& feld, const std::string& name, int art, const std::vector<int>& indices) {
+    if (&feld.getName() != &name) {
+        if (int c = feld.getName().compare(name); c != 0) {
+            return c;
+        }
+    }
+    if (feld.getArt() != art) {
+        return feld.getArt() < art ? -1 : 1;
+    }
+    const std::vector<int>& own = feld.getIndexListe();
+    if (&own == &indices) {
+        return 0;
+    }
+    if (std::lexicographical_compare(own.begin(), own.end(), indices.begin(), indices.end())) {
+        return -1;
+    }
+    return own == indices ? 0 : 1;
+}
+
+// Nearly every field of a block has this index list.
+const std::vector<int>& einsEins() {
+    static const std::vector<int>* const liste = new std::vector<int>{1, 1};
+    return *liste;
+}
+
 }  // namespace
+
+sarvekrules_42_0::IIdentifier* ZUVDaten::Feld::clone() const {
+    return new ZUVIdentifier(*name_, *indices_, art_);
+}
+
+const std::string& ZUVDaten::Feld::getDefaultName() const {
+    static const std::string defaultName = "DEFAULT";
+    return defaultName;
+}
 
 ZUVDaten::ZUVDaten(const std::string& pfadPrefix) : pfadPrefix_(pfadPrefix) {}
 
@@ -31,8 +68,8 @@ std::string ZUVDaten::getWert(const sarvekrules_42_0::IIdentifier* feld) const {
         return std::string();
     }
     ZUVIdentifier::requireIndex(feld->getIndexListe());
-    auto it = felder_.find(*feld);
-    return it != felder_.end() ? it->second : std::string();
+    auto it = findeFeld(*feld);
+    return it != ordnung_.end() ? (*it)->wert_ : std::string();
 }
 
 std::string ZUVDaten::getFeldPfad(const sarvekrules_42_0::IIdentifier* feld) const {
@@ -43,7 +80,7 @@ std::string ZUVDaten::getFeldPfad(const sarvekrules_42_0::IIdentifier* feld) con
 }
 
 sarvekrules_42_0::IDatenIterator* ZUVDaten::createIterator() const {
-    return new ZUVDatenIterator(felder_);
+    return new ZUVDatenIterator(ordnung_);
 }
 
 void ZUVDaten::setWert(const sarvekrules_42_0::IIdentifier* feld, std::string wert) {
@@ -52,19 +89,78 @@ void ZUVDaten::setWert(const sarvekrules_42_0::IIdentifier* feld, std::string we
     }
 }
 
+std::pair<ZUVDaten::FeldListe::iterator, bool> ZUVDaten::suche(const std::string& name, int art,
+                                                                const std::vector<int>& indices) {
+    // Values mostly come in key order: try behind the last one first.
+    if (ordnung_.empty() || compareFeld(*ordnung_.back(), name, art, indices) < 0) {
+        return {ordnung_.end(), false};
+    }
+    auto it = std::lower_bound(ordnung_.begin(), ordnung_.end(), 0, [&](const Feld* f, int) {
+        return compareFeld(*f, name, art, indices) < 0;
+    });
+    return {it, it != ordnung_.end() && compareFeld(**it, name, art, indices) == 0};
+}
+
+ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const sarvekrules_42_0::IIdentifier& feld) const {
+    const std::string& name = feld.getName();
+    const int art = feld.getArt();
+    const std::vector<int>& indices = feld.getIndexListe();
+    auto it = std::lower_bound(ordnung_.begin(), ordnung_.end(), 0, [&](const Feld* f, int) {
+        return compareFeld(*f, name, art, indices) < 0;
+    });
+    return it != ordnung_.end() && compareFeld(**it, name, art, indices) == 0 ? it : ordnung_.end();
+}
+
+const std::vector<int>& ZUVDaten::indexListe(const std::vector<int>& indices) {
+    if (indices == einsEins()) {
+        return einsEins();
+    }
+    return *indexListen_.insert(indices).first;
+}
+
+void ZUVDaten::insert(FeldListe::iterator stelle, const std::string& name, const std::vector<int>& indices,
+                      int art, std::string&& wert) {
+    felder_.emplace_back(name, indexListe(indices), art, std::move(wert));
+    if (ordnung_.empty()) {
+        // Spares the first regrowths of a typical block.
+        ordnung_.reserve(16);
+        stelle = ordnung_.begin();
+    }
+    ordnung_.insert(stelle, &felder_.back());
+}
+
 void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
-    felder_.insert_or_assign(std::move(feld), std::move(wert));
+    const std::vector<int>& indices = feld.getIndexListe();
+    ZUVIdentifier::requireIndex(indices);
+    auto [stelle, gefunden] = suche(feld.getName(), feld.getArt(), indices);
+    if (gefunden) {
+        (*stelle)->wert_ = std::move(wert);
+        return;
+    }
+    eigeneNamen_.push_front(feld.getName());
+    insert(stelle, eigeneNamen_.front(), indices, feld.getArt(), std::move(wert));
+}
+
+void ZUVDaten::storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
+                                          std::string&& wert) {
+    ZUVIdentifier::requireIndex(indices);
+    auto [stelle, gefunden] = suche(name, art, indices);
+    if (gefunden) {
+        (*stelle)->wert_ = std::move(wert);
+        return;
+    }
+    insert(stelle, name, indices, art, std::move(wert));
 }
 
 plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIterator() const {
-    return new ZUVDatenIterator(felder_);
+    return new ZUVDatenIterator(ordnung_);
 }
 
 void ZUVDaten::dump() const {
     logHost(LogLevel::Debug, "ZUVDaten  Nutzdaten mit ", felder_.size(), " Feldern.");
-    for (const auto& [feld, wert] : felder_) {
-        logHost(LogLevel::Debug, "ZUVDaten  ", feld.getName(), " (", joinIndices(feld.getIndexListe()), "), ",
-                "Usb: ", feld.getArt(), ", ", "Index Lieferung: ", feld.getDefaultName());
+    for (const Feld* feld : ordnung_) {
+        logHost(LogLevel::Debug, "ZUVDaten  ", feld->getName(), " (", joinIndices(feld->getIndexListe()), "), ",
+                "Usb: ", feld->getArt(), ", ", "Index Lieferung: ", feld->getDefaultName());
     }
 }
 
@@ -78,15 +174,17 @@ void ZUVDaten::addText(const std::string& text) {
 
 bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    return felder_.find(feld) != felder_.end();
+    return findeFeld(feld) != ordnung_.end();
 }
 
 bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    if (felder_.find(feld) != felder_.end()) {
+    auto [stelle, gefunden] = suche(feld.getName(), feld.getArt(), feld.getIndexListe());
+    if (gefunden) {
         return false;
     }
-    felder_.emplace(ZUVIdentifier(feld), std::move(wert));
+    eigeneNamen_.push_front(feld.getName());
+    insert(stelle, eigeneNamen_.front(), feld.getIndexListe(), feld.getArt(), std::move(wert));
     return true;
 }
 
@@ -95,7 +193,11 @@ bool ZUVDaten::operator==(const ZUVDaten& other) const {
         return std::tie(d.pfadPrefix_, d.nutzdatenTicket_, d.nutzdatenHeaderVersion_, d.nutzdatenVersion_,
                         d.empfaengerId_, d.empfaenger_, d.produktName_, d.produktVersion_, d.datenLieferant_);
     };
-    return texte(*this) == texte(other) && felder_ == other.felder_;
+    auto gleich = [](const Feld* a, const Feld* b) {
+        return compareFeld(*a, b->getName(), b->getArt(), b->getIndexListe()) == 0 && a->wert_ == b->wert_;
+    };
+    return texte(*this) == texte(other) &&
+           std::equal(ordnung_.begin(), ordnung_.end(), other.ordnung_.begin(), other.ordnung_.end(), gleich);
 }
 
 bool hasVordruck(const sarvekrules_42_0::IDaten* block, const std::string& vordruck) {

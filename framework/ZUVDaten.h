@@ -1,7 +1,10 @@
 #pragma once
 
-#include <map>
+#include <deque>
+#include <forward_list>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/ZUVIdentifier.h"
@@ -15,7 +18,35 @@ namespace xarc::zuv2 {
 // runtime sees it as IDaten, the host as INutzdatenblock.
 class ZUVDaten : public sarvekrules_42_0::IDaten, public plugin2::iface::INutzdatenblock {
 public:
-    using FeldMap = std::map<ZUVIdentifier, std::string, IdentifierOrder>;
+    // One stored value and its identifier. Name and index list are not
+    // copied per value: they live in the block, in a mapping that outlives
+    // it, or in a list shared by all blocks. Never moves while the block
+    // lives.
+    class Feld : public sarvekrules_42_0::IIdentifier, public plugin2::iface::IPrintIdentifier {
+    public:
+        Feld(const std::string& name, const std::vector<int>& indices, int art, std::string wert)
+            : name_(&name), indices_(&indices), art_(art), wert_(std::move(wert)) {}
+        Feld(const Feld&) = delete;
+        Feld& operator=(const Feld&) = delete;
+        ~Feld() override = default;
+
+        const std::string& getName() const override { return *name_; }
+        const std::vector<int>& getIndexListe() const override { return *indices_; }
+        int getArt() const override { return art_; }
+        // An owning ZUVIdentifier, so that the copy may outlive the block.
+        sarvekrules_42_0::IIdentifier* clone() const override;
+        const std::string& getDefaultName() const override;
+        const std::string& getWert() const { return wert_; }
+
+    private:
+        friend class ZUVDaten;
+        const std::string* name_;
+        const std::vector<int>* indices_;
+        int art_;
+        std::string wert_;
+    };
+    // The fields in key order.
+    using FeldListe = std::vector<Feld*>;
 
     // pfadPrefix is put in front of every field path.
     explicit ZUVDaten(const std::string& pfadPrefix = std::string());
@@ -43,7 +74,7 @@ public:
     // Stores only when no value is stored yet; true when stored.
     bool addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert);
     std::size_t getAnzahlFelder() const { return felder_.size(); }
-    const FeldMap& getFelder() const { return felder_; }
+    const FeldListe& getFelder() const { return ordnung_; }
 
     void setNutzdatenTicket(const std::string& text) { nutzdatenTicket_ = text; }
     void setNutzdatenHeaderVersion(const std::string& text) { nutzdatenHeaderVersion_ = text; }
@@ -68,6 +99,9 @@ public:
 protected:
     // Stores a value under an identifier that the caller built already.
     void storeWert(ZUVIdentifier&& feld, std::string&& wert);
+    // The same without copying the name: it must outlive the block.
+    void storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
+                                    std::string&& wert);
 
 private:
     std::string pfadPrefix_;
@@ -80,7 +114,22 @@ private:
     std::string produktVersion_;
     std::string datenLieferant_;
     std::vector<std::string> textListe_;
-    FeldMap felder_;
+
+    // Where the field would stand in ordnung_, and whether it is there.
+    std::pair<FeldListe::iterator, bool> suche(const std::string& name, int art,
+                                               const std::vector<int>& indices);
+    FeldListe::const_iterator findeFeld(const sarvekrules_42_0::IIdentifier& feld) const;
+    // A stable copy of the index list, shared by the fields of the block.
+    const std::vector<int>& indexListe(const std::vector<int>& indices);
+    void insert(FeldListe::iterator stelle, const std::string& name, const std::vector<int>& indices, int art,
+                std::string&& wert);
+
+    // Fields in the order stored; a deque never moves its elements.
+    std::deque<Feld> felder_;
+    FeldListe ordnung_;
+    // Names the block owns, for fields stored under foreign identifiers.
+    std::forward_list<std::string> eigeneNamen_;
+    std::set<std::vector<int>> indexListen_;
 };
 
 // True when some field of the block has vordruck as its first path step.

@@ -2,7 +2,7 @@
 
 namespace xarc::zuv2 {
 
-ZUVDatenIterator::ZUVDatenIterator(const ZUVDaten::FeldMap& felder)
+ZUVDatenIterator::ZUVDatenIterator(const ZUVDaten::FeldListe& felder)
     : current_(felder.begin()), end_(felder.end()) {}
 
 bool ZUVDatenIterator::isValid() const {
@@ -16,15 +16,15 @@ void ZUVDatenIterator::next() {
 }
 
 const sarvekrules_42_0::IIdentifier* ZUVDatenIterator::getIdentifier() const {
-    return current_ != end_ ? &current_->first : nullptr;
+    return current_ != end_ ? *current_ : nullptr;
 }
 
 const plugin2::iface::IPrintIdentifier* ZUVDatenIterator::getIdentifier() {
-    return current_ != end_ ? &current_->first : nullptr;
+    return current_ != end_ ? *current_ : nullptr;
 }
 
 std::string ZUVDatenIterator::getWert() const {
-    return current_ != end_ ? current_->second : std::string();
+    return current_ != end_ ? (*current_)->getWert() : std::string();
 }
 
 }  // namespace xarc::zuv2

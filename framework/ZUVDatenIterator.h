@@ -11,7 +11,7 @@ namespace xarc::zuv2 {
 // end it stands still: no identifier, empty value.
 class ZUVDatenIterator : public sarvekrules_42_0::IDatenIterator, public plugin2::iface::IPrintDatenIterator {
 public:
-    explicit ZUVDatenIterator(const ZUVDaten::FeldMap& felder);
+    explicit ZUVDatenIterator(const ZUVDaten::FeldListe& felder);
 
     bool isValid() const override;
     void next() override;
@@ -20,8 +20,8 @@ public:
     std::string getWert() const override;
 
 private:
-    ZUVDaten::FeldMap::const_iterator current_;
-    ZUVDaten::FeldMap::const_iterator end_;
+    ZUVDaten::FeldListe::const_iterator current_;
+    ZUVDaten::FeldListe::const_iterator end_;
 };
 
 }  // namespace xarc::zuv2

@@ -1,7 +1,6 @@
 #include "framework/ZuvMappedDaten.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace xarc::zuv2 {
 
@@ -33,12 +32,11 @@ bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const std:
 
 bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const XPathPattern& concrete,
                                     const std::string& wert) {
-    std::vector<int> indices;
-    const std::string* feld = mapping_->findFeld(concreteXPath, concrete, indices);
+    const std::string* feld = mapping_->findFeld(concreteXPath, concrete, indexPuffer_);
     if (feld == nullptr) {
         return false;
     }
-    storeWert(ZUVIdentifier(*feld, std::move(indices), ZUVIdentifier::KeineArt), std::string(wert));
+    storeWertUnterFremdemNamen(*feld, indexPuffer_, ZUVIdentifier::KeineArt, std::string(wert));
     return true;
 }
 
@@ -46,6 +44,7 @@ bool ZuvMappedDaten::addMapping(const std::string& xpath, const std::string& fel
     // Copy on write: the other blocks keep the shared mapping unchanged.
     auto own = std::make_shared<XPathMapping>(*mapping_);
     bool added = own->addMapping(xpath, feld);
+    frueherMappings_.push_back(std::move(mapping_));
     mapping_ = std::move(own);
     return added;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/XPathMapping.h"
 #include "framework/ZUVDaten.h"
@@ -32,6 +33,11 @@ public:
 
 private:
     std::shared_ptr<const XPathMapping> mapping_;
+    // Stored fields name their mapping's field-name texts; mappings
+    // replaced by addMapping stay alive with the block for them.
+    std::vector<std::shared_ptr<const XPathMapping>> frueherMappings_;
+    // Reused for every value, so that a look-up allocates nothing.
+    std::vector<int> indexPuffer_;
 };
 
 }  // namespace xarc::zuv2
