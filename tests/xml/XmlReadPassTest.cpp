@@ -134,7 +134,8 @@ TEST(XmlReadPass, SubQueryWithoutStepsOfItsOwn) {
     same.addSubQuery(XmlQuery("p", -1));
     XmlQuery record("/r/e", -1);
     record.addSubQuery(same);
-    const XmlResultSet result = read("<r><e><p>1</p></e><e><p>2</p></e></r>", XmlQuery::rootOf(record));
+    const std::string xml = "<r><e><p>1</p></e><e><p>2</p></e></r>";
+    const XmlResultSet result = read(xml, XmlQuery::rootOf(record));
     const std::vector<XmlResultSet> records = result.getResultSets(0);
     ASSERT_EQ(records.size(), 2u);
     for (std::size_t k = 0; k < records.size(); ++k) {
