@@ -25,8 +25,12 @@ XPathMapping& XPathMapping::operator=(const XPathMapping& other) {
 
 void XPathMapping::rebuildRueckwaerts() {
     rueckwaerts_.clear();
-    for (const auto& [path, eintrag] : vorwaerts_) {
+    for (auto& [path, eintrag] : vorwaerts_) {
         rueckwaerts_.emplace(eintrag.feld, &eintrag);
+    }
+    std::uint32_t rang = 0;
+    for (auto& [feld, eintrag] : rueckwaerts_) {
+        eintrag->rang = ++rang;
     }
 }
 
@@ -120,13 +124,22 @@ bool XPathMapping::findIdentifier(const std::string& concreteXPath, ZUVIdentifie
 
 const std::string* XPathMapping::findFeld(const std::string& concreteXPath, const XPathPattern& concrete,
                                           std::vector<int>& indices) const {
+    std::uint32_t rang = 0;
+    return findFeld(concreteXPath, concrete, indices, rang);
+}
+
+const std::string* XPathMapping::findFeld(const std::string& concreteXPath, const XPathPattern& concrete,
+                                          std::vector<int>& indices, std::uint32_t& rang) const {
     auto it = vorwaerts_.find(concrete.path);
     if (it == vorwaerts_.end()) {
         logHost(LogLevel::Debug, "Es liegt kein Mapping fuer den XPath \"", concreteXPath, "\" vor");
         return nullptr;
     }
     const std::vector<XPathIndexSpec>& stored = it->second.pattern.indices;
-    indices.assign(2, 1);
+    // Without the fill of assign: this runs for every value read.
+    indices.resize(2);
+    indices[0] = 1;
+    indices[1] = 1;
     for (std::size_t i = 0; i < stored.size() && i < concrete.indices.size(); ++i) {
         const XPathIndexSpec& spec = stored[i];
         const std::uint32_t wert = concrete.indices[i].value;
@@ -139,6 +152,7 @@ const std::string* XPathMapping::findFeld(const std::string& concreteXPath, cons
             return nullptr;
         }
     }
+    rang = it->second.rang;
     return &it->second.feld;
 }
 

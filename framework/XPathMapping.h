@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -45,6 +46,11 @@ public:
     // index list in indices.
     const std::string* findFeld(const std::string& concreteXPath, const XPathPattern& concrete,
                                 std::vector<int>& indices) const;
+    // The same, with the field's place among this mapping's field names in
+    // byte order (from 1), so that fields can be ordered without comparing
+    // names; 0 for a field added after the mapping was copied.
+    const std::string* findFeld(const std::string& concreteXPath, const XPathPattern& concrete,
+                                std::vector<int>& indices, std::uint32_t& rang) const;
     // The concrete XPath of a field occurrence; empty when there is none.
     std::string toXPath(const sarvekrules_42_0::IIdentifier& id) const;
 
@@ -59,6 +65,7 @@ private:
     struct Eintrag {
         XPathPattern pattern;
         std::string feld;
+        std::uint32_t rang = 0;
     };
 
     void rebuildRueckwaerts();
@@ -70,7 +77,7 @@ private:
     // prefixes and are looked up for every value read.
     std::unordered_map<std::string, Eintrag> vorwaerts_;
     // Keyed by field name; points into vorwaerts_ of this object.
-    std::map<std::string, const Eintrag*> rueckwaerts_;
+    std::map<std::string, Eintrag*> rueckwaerts_;
 };
 
 }  // namespace xarc::zuv2

@@ -23,27 +23,6 @@ std::string joinIndices(const std::vector<int>& indices) {
     return text;
 }
 
-// The order of compareIdentifiers, without virtual calls; names from the
-// same mapping entry are the same string.
-int compareFeld(const ZUVDaten::Feld& feld, const std::string& name, int art, const std::vector<int>& indices) {
-    if (&feld.getName() != &name) {
-        if (int c = feld.getName().compare(name); c != 0) {
-            return c;
-        }
-    }
-    if (feld.getArt() != art) {
-        return feld.getArt() < art ? -1 : 1;
-    }
-    const std::vector<int>& own = feld.getIndexListe();
-    if (&own == &indices) {
-        return 0;
-    }
-    if (std::lexicographical_compare(own.begin(), own.end(), indices.begin(), indices.end())) {
-        return -1;
-    }
-    return own == indices ? 0 : 1;
-}
-
 // Nearly every field of a block has this index list.
 const std::vector<int>& einsEins() {
     static const std::vector<int>* const liste = new std::vector<int>{1, 1};
@@ -51,6 +30,31 @@ const std::vector<int>& einsEins() {
 }
 
 }  // namespace
+
+// The order of compareIdentifiers, without virtual calls; names with a
+// place in the same name order are compared by that place.
+int ZUVDaten::vergleiche(const Feld& feld, const Schluessel& key) {
+    if (feld.rang_ != 0 && key.rang != 0 && feld.rangQuelle_ == key.rangQuelle) {
+        if (feld.rang_ != key.rang) {
+            return feld.rang_ < key.rang ? -1 : 1;
+        }
+    } else if (feld.name_ != &key.name) {
+        if (int c = feld.name_->compare(key.name); c != 0) {
+            return c;
+        }
+    }
+    if (feld.art_ != key.art) {
+        return feld.art_ < key.art ? -1 : 1;
+    }
+    const std::vector<int>& own = *feld.indices_;
+    if (&own == &key.indices) {
+        return 0;
+    }
+    if (std::lexicographical_compare(own.begin(), own.end(), key.indices.begin(), key.indices.end())) {
+        return -1;
+    }
+    return own == key.indices ? 0 : 1;
+}
 
 sarvekrules_42_0::IIdentifier* ZUVDaten::Feld::clone() const {
     return new ZUVIdentifier(*name_, *indices_, art_);
@@ -89,26 +93,21 @@ void ZUVDaten::setWert(const sarvekrules_42_0::IIdentifier* feld, std::string we
     }
 }
 
-std::pair<ZUVDaten::FeldListe::iterator, bool> ZUVDaten::suche(const std::string& name, int art,
-                                                                const std::vector<int>& indices) {
+std::pair<ZUVDaten::FeldListe::iterator, bool> ZUVDaten::suche(const Schluessel& key) {
     // Values mostly come in key order: try behind the last one first.
-    if (ordnung_.empty() || compareFeld(*ordnung_.back(), name, art, indices) < 0) {
+    if (ordnung_.empty() || vergleiche(*ordnung_.back(), key) < 0) {
         return {ordnung_.end(), false};
     }
-    auto it = std::lower_bound(ordnung_.begin(), ordnung_.end(), 0, [&](const Feld* f, int) {
-        return compareFeld(*f, name, art, indices) < 0;
-    });
-    return {it, it != ordnung_.end() && compareFeld(**it, name, art, indices) == 0};
+    auto it = std::lower_bound(ordnung_.begin(), ordnung_.end(), 0,
+                               [&key](const Feld* f, int) { return vergleiche(*f, key) < 0; });
+    return {it, it != ordnung_.end() && vergleiche(**it, key) == 0};
 }
 
 ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const sarvekrules_42_0::IIdentifier& feld) const {
-    const std::string& name = feld.getName();
-    const int art = feld.getArt();
-    const std::vector<int>& indices = feld.getIndexListe();
-    auto it = std::lower_bound(ordnung_.begin(), ordnung_.end(), 0, [&](const Feld* f, int) {
-        return compareFeld(*f, name, art, indices) < 0;
-    });
-    return it != ordnung_.end() && compareFeld(**it, name, art, indices) == 0 ? it : ordnung_.end();
+    const Schluessel key{feld.getName(), feld.getArt(), feld.getIndexListe(), nullptr, 0};
+    auto it = std::lower_bound(ordnung_.begin(), ordnung_.end(), 0,
+                               [&key](const Feld* f, int) { return vergleiche(*f, key) < 0; });
+    return it != ordnung_.end() && vergleiche(**it, key) == 0 ? it : ordnung_.end();
 }
 
 const std::vector<int>& ZUVDaten::indexListe(const std::vector<int>& indices) {
@@ -118,9 +117,8 @@ const std::vector<int>& ZUVDaten::indexListe(const std::vector<int>& indices) {
     return *indexListen_.insert(indices).first;
 }
 
-void ZUVDaten::insert(FeldListe::iterator stelle, const std::string& name, const std::vector<int>& indices,
-                      int art, std::string&& wert) {
-    felder_.emplace_back(name, indexListe(indices), art, std::move(wert));
+void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert) {
+    felder_.emplace_back(key.name, key.indices, key.art, std::move(wert), key.rangQuelle, key.rang);
     if (ordnung_.empty()) {
         // Spares the first regrowths of a typical block.
         ordnung_.reserve(16);
@@ -130,26 +128,28 @@ void ZUVDaten::insert(FeldListe::iterator stelle, const std::string& name, const
 }
 
 void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
-    const std::vector<int>& indices = feld.getIndexListe();
-    ZUVIdentifier::requireIndex(indices);
-    auto [stelle, gefunden] = suche(feld.getName(), feld.getArt(), indices);
+    ZUVIdentifier::requireIndex(feld.getIndexListe());
+    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
+    auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         (*stelle)->wert_ = std::move(wert);
         return;
     }
     eigeneNamen_.push_front(feld.getName());
-    insert(stelle, eigeneNamen_.front(), indices, feld.getArt(), std::move(wert));
+    insert(stelle, {eigeneNamen_.front(), key.art, key.indices, nullptr, 0}, std::move(wert));
 }
 
 void ZUVDaten::storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
-                                          std::string&& wert) {
+                                          std::string&& wert, const void* rangQuelle, std::uint32_t rang) {
     ZUVIdentifier::requireIndex(indices);
-    auto [stelle, gefunden] = suche(name, art, indices);
+    // The shared list first: equal lists then compare by address.
+    const Schluessel key{name, art, indexListe(indices), rangQuelle, rang};
+    auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         (*stelle)->wert_ = std::move(wert);
         return;
     }
-    insert(stelle, name, indices, art, std::move(wert));
+    insert(stelle, key, std::move(wert));
 }
 
 plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIterator() const {
@@ -179,12 +179,13 @@ bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
 
 bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    auto [stelle, gefunden] = suche(feld.getName(), feld.getArt(), feld.getIndexListe());
+    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
+    auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         return false;
     }
     eigeneNamen_.push_front(feld.getName());
-    insert(stelle, eigeneNamen_.front(), feld.getIndexListe(), feld.getArt(), std::move(wert));
+    insert(stelle, {eigeneNamen_.front(), key.art, key.indices, nullptr, 0}, std::move(wert));
     return true;
 }
 
@@ -194,7 +195,8 @@ bool ZUVDaten::operator==(const ZUVDaten& other) const {
                         d.empfaengerId_, d.empfaenger_, d.produktName_, d.produktVersion_, d.datenLieferant_);
     };
     auto gleich = [](const Feld* a, const Feld* b) {
-        return compareFeld(*a, b->getName(), b->getArt(), b->getIndexListe()) == 0 && a->wert_ == b->wert_;
+        const Schluessel key{*b->name_, b->art_, *b->indices_, nullptr, 0};
+        return vergleiche(*a, key) == 0 && a->wert_ == b->wert_;
     };
     return texte(*this) == texte(other) &&
            std::equal(ordnung_.begin(), ordnung_.end(), other.ordnung_.begin(), other.ordnung_.end(), gleich);

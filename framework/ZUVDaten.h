@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <forward_list>
 #include <set>
@@ -24,8 +25,10 @@ public:
     // lives.
     class Feld : public sarvekrules_42_0::IIdentifier, public plugin2::iface::IPrintIdentifier {
     public:
-        Feld(const std::string& name, const std::vector<int>& indices, int art, std::string wert)
-            : name_(&name), indices_(&indices), art_(art), wert_(std::move(wert)) {}
+        Feld(const std::string& name, const std::vector<int>& indices, int art, std::string wert,
+             const void* rangQuelle, std::uint32_t rang)
+            : name_(&name), indices_(&indices), art_(art), rang_(rang), rangQuelle_(rangQuelle),
+              wert_(std::move(wert)) {}
         Feld(const Feld&) = delete;
         Feld& operator=(const Feld&) = delete;
         ~Feld() override = default;
@@ -43,6 +46,9 @@ public:
         const std::string* name_;
         const std::vector<int>* indices_;
         int art_;
+        // The name's place in the name order of rangQuelle_; 0 when unknown.
+        std::uint32_t rang_;
+        const void* rangQuelle_;
         std::string wert_;
     };
     // The fields in key order.
@@ -99,9 +105,12 @@ public:
 protected:
     // Stores a value under an identifier that the caller built already.
     void storeWert(ZUVIdentifier&& feld, std::string&& wert);
-    // The same without copying the name: it must outlive the block.
+    // The same without copying the name: it must outlive the block. Names
+    // with a place (rang, from 1) in the name order of rangQuelle are
+    // ordered by that place against names of the same source.
     void storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
-                                    std::string&& wert);
+                                    std::string&& wert, const void* rangQuelle = nullptr,
+                                    std::uint32_t rang = 0);
 
 private:
     std::string pfadPrefix_;
@@ -115,14 +124,20 @@ private:
     std::string datenLieferant_;
     std::vector<std::string> textListe_;
 
+    struct Schluessel {
+        const std::string& name;
+        int art;
+        const std::vector<int>& indices;
+        const void* rangQuelle;
+        std::uint32_t rang;
+    };
+    static int vergleiche(const Feld& feld, const Schluessel& key);
     // Where the field would stand in ordnung_, and whether it is there.
-    std::pair<FeldListe::iterator, bool> suche(const std::string& name, int art,
-                                               const std::vector<int>& indices);
+    std::pair<FeldListe::iterator, bool> suche(const Schluessel& key);
     FeldListe::const_iterator findeFeld(const sarvekrules_42_0::IIdentifier& feld) const;
     // A stable copy of the index list, shared by the fields of the block.
     const std::vector<int>& indexListe(const std::vector<int>& indices);
-    void insert(FeldListe::iterator stelle, const std::string& name, const std::vector<int>& indices, int art,
-                std::string&& wert);
+    void insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert);
 
     // Fields in the order stored; a deque never moves its elements.
     std::deque<Feld> felder_;

@@ -32,11 +32,13 @@ bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const std:
 
 bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const XPathPattern& concrete,
                                     const std::string& wert) {
-    const std::string* feld = mapping_->findFeld(concreteXPath, concrete, indexPuffer_);
+    std::uint32_t rang = 0;
+    const std::string* feld = mapping_->findFeld(concreteXPath, concrete, indexPuffer_, rang);
     if (feld == nullptr) {
         return false;
     }
-    storeWertUnterFremdemNamen(*feld, indexPuffer_, ZUVIdentifier::KeineArt, std::string(wert));
+    storeWertUnterFremdemNamen(*feld, indexPuffer_, ZUVIdentifier::KeineArt, std::string(wert), mapping_.get(),
+                               rang);
     return true;
 }
 
