@@ -11,7 +11,6 @@
 #include "host/FactoryFunctions.h"
 #include "tests/framework/HostFixture.h"
 #include "tests/framework/RequestReaderTestSupport.h"
-#include "utility/xml/XercesGuard.h"
 #include "xarcapi/StandInObjects.h"
 
 using namespace xarc::zuv2;
@@ -20,19 +19,6 @@ using requestdoc::document;
 using requestdoc::wert;
 
 namespace {
-
-// Xerces stays initialised for the whole test binary, so that each read
-// does not start and stop the library.
-class XercesEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { guard_ = std::make_unique<xarc::util::xml::XercesGuard>(); }
-    void TearDown() override { guard_.reset(); }
-
-private:
-    std::unique_ptr<xarc::util::xml::XercesGuard> guard_;
-};
-
-const auto* const kXercesEnvironment = ::testing::AddGlobalTestEnvironment(new XercesEnvironment);
 
 class RequestReaderTest : public HostFixture {
 protected:
