@@ -25,8 +25,8 @@ std::string joinIndices(const std::vector<int>& indices) {
 
 // Nearly every field of a block has this index list.
 const std::vector<int>& einsEins() {
-    static const std::vector<int>* const liste = new std::vector<int>{1, 1};
-    return *liste;
+    static const std::vector<int> liste{1, 1};
+    return liste;
 }
 
 }  // namespace
