@@ -82,15 +82,4 @@ bool operator<(const ZUVIdentifier& a, const ZUVIdentifier& b);
 bool operator==(const ZUVIdentifier& a, const ZUVIdentifier& b);
 bool operator!=(const ZUVIdentifier& a, const ZUVIdentifier& b);
 
-// Map order over identifiers that also finds keys by any IIdentifier, so
-// a look-up needs no copy of the identifier.
-struct IdentifierOrder {
-    using is_transparent = void;
-    bool operator()(const sarvekrules_42_0::IIdentifier& a, const sarvekrules_42_0::IIdentifier& b) const {
-        return compareIdentifiers(a, b) < 0;
-    }
-    // Keys among themselves, without virtual calls.
-    bool operator()(const ZUVIdentifier& a, const ZUVIdentifier& b) const { return a < b; }
-};
-
 }  // namespace xarc::zuv2
