@@ -15,6 +15,8 @@ namespace xarc::zuv2 {
 class ZuvMappedDaten : public ZUVDaten {
 public:
     explicit ZuvMappedDaten(const XPathMapping& mapping);
+    // The mapping must not change while the block lives: stored fields borrow
+    // its field-name texts.
     explicit ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping);
 
     // The XPath of the occurrence, or its name when it has none.
