@@ -26,10 +26,14 @@ struct Abschnitt {
 
 const std::vector<Abschnitt>& abschnitte() {
     static const std::vector<Abschnitt> table{
-        {"Abholung", "/Abholung", {"bescheiddatum", "dokumenttyp", "encoding", "id", "idnr", "lieferticket",
-                                   "mandantennummer", "metadaten", "steuernummer", "uebertragungsweg"}},
-        {"Anfrage", "/Anfrage", {"agstnr", "belegart", "bis", "bundesland", "finanzamt", "idnr", "max",
-                                 "steuerart", "veranlagungsjahr", "von"}},
+        {"Abholung",
+         "/Abholung",
+         {"bescheiddatum", "dokumenttyp", "encoding", "id", "idnr", "lieferticket", "mandantennummer",
+          "metadaten", "steuernummer", "uebertragungsweg"}},
+        {"Anfrage",
+         "/Anfrage",
+         {"agstnr", "belegart", "bis", "bundesland", "finanzamt", "idnr", "max", "steuerart",
+          "veranlagungsjahr", "von"}},
         {"Empfangsbestaetigung", "/Empfangsbestaetigung", {"id", "idnr", "veranlagungsjahr"}},
         {"Statusabfrage", "/Statusabfrage", {"rolle"}},
     };

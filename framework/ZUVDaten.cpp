@@ -159,8 +159,8 @@ plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIterator() const {
 void ZUVDaten::dump() const {
     logHost(LogLevel::Debug, "ZUVDaten  Nutzdaten mit ", felder_.size(), " Feldern.");
     for (const Feld* feld : ordnung_) {
-        logHost(LogLevel::Debug, "ZUVDaten  ", feld->getName(), " (", joinIndices(feld->getIndexListe()), "), ",
-                "Usb: ", feld->getArt(), ", ", "Index Lieferung: ", feld->getDefaultName());
+        logHost(LogLevel::Debug, "ZUVDaten  ", feld->getName(), " (", joinIndices(feld->getIndexListe()),
+                "), ", "Usb: ", feld->getArt(), ", ", "Index Lieferung: ", feld->getDefaultName());
     }
 }
 

@@ -27,7 +27,11 @@ public:
     public:
         Feld(const std::string& name, const std::vector<int>& indices, int art, std::string wert,
              const void* rangQuelle, std::uint32_t rang)
-            : name_(&name), indices_(&indices), art_(art), rang_(rang), rangQuelle_(rangQuelle),
+            : name_(&name),
+              indices_(&indices),
+              art_(art),
+              rang_(rang),
+              rangQuelle_(rangQuelle),
               wert_(std::move(wert)) {}
         Feld(const Feld&) = delete;
         Feld& operator=(const Feld&) = delete;

@@ -37,8 +37,8 @@ bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const XPat
     if (feld == nullptr) {
         return false;
     }
-    storeWertUnterFremdemNamen(*feld, indexPuffer_, ZUVIdentifier::KeineArt, std::string(wert), mapping_.get(),
-                               rang);
+    storeWertUnterFremdemNamen(*feld, indexPuffer_, ZUVIdentifier::KeineArt, std::string(wert),
+                               mapping_.get(), rang);
     return true;
 }
 

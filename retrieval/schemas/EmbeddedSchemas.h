@@ -9,10 +9,10 @@
 namespace xarc::datenabholung {
 
 struct SchemaTables {
-    const void* const* data;                  // zlib streams; ended by nullptr
-    const char* const* names;                 // file names; ended by nullptr
-    const std::uint32_t* compressedSizes;     // bytes of each stream; ended by 0
-    const std::uint32_t* uncompressedSizes;   // bytes of each schema; ended by 0
+    const void* const* data;                 // zlib streams; ended by nullptr
+    const char* const* names;                // file names; ended by nullptr
+    const std::uint32_t* compressedSizes;    // bytes of each stream; ended by 0
+    const std::uint32_t* uncompressedSizes;  // bytes of each schema; ended by 0
 };
 
 // Version-12 payloads: the envelope, then the payload schema it includes.

@@ -46,9 +46,9 @@ public:
     virtual const SteuernummerPruefverfahren& getPruefverfahren(int landesnummer, int finanzamtsnummer,
                                                                 int bezirksnummer) const = 0;
     // Pairs of a whole-match pattern text and a second text that is not read.
-    virtual const std::vector<std::pair<std::string, std::string>>&
-    getNegativmuster(int landesnummer) const = 0;
+    virtual const std::vector<std::pair<std::string, std::string>>& getNegativmuster(
+        int landesnummer) const = 0;
     virtual bool isLaenderkuerzelBekannt(const std::string& kuerzel) const = 0;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

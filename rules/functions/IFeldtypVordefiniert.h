@@ -16,11 +16,11 @@ public:
     virtual int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const = 0;
     // Display form to internal form. The pair holds the converted value (or
     // the unchanged input) and a message, empty on success.
-    virtual std::pair<std::string, std::string>
-    convertToIntern(const std::string& value, const IDefdatenSteuernummer* defdaten) const = 0;
+    virtual std::pair<std::string, std::string> convertToIntern(
+        const std::string& value, const IDefdatenSteuernummer* defdaten) const = 0;
     // Internal form to display form, the pair as above.
-    virtual std::pair<std::string, std::string>
-    convertToOberflaeche(const std::string& value, const IDefdatenSteuernummer* defdaten) const = 0;
+    virtual std::pair<std::string, std::string> convertToOberflaeche(
+        const std::string& value, const IDefdatenSteuernummer* defdaten) const = 0;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

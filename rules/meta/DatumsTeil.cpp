@@ -49,4 +49,4 @@ bool DatumsTeil::kommtVorIn(const std::string& text) const {
     return text.find(buchstabe) != std::string::npos;
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

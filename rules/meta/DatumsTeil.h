@@ -11,10 +11,10 @@ class DatumsTeil {
 public:
     DatumsTeil(char buchstabe, std::string nullText);
 
-    static const DatumsTeil& jahr();   // 'y', "0000"
-    static const DatumsTeil& monat();  // 'M', "00"
-    static const DatumsTeil& tag();    // 'd', "00"
-    static const DatumsTeil& stunde(); // 'H', "00"
+    static const DatumsTeil& jahr();    // 'y', "0000"
+    static const DatumsTeil& monat();   // 'M', "00"
+    static const DatumsTeil& tag();     // 'd', "00"
+    static const DatumsTeil& stunde();  // 'H', "00"
 
     // 'J', 'M' and 'T' (Jahr, Monat, Tag) give year, month and day; any
     // other letter throws std::runtime_error "Unerlaubte Eingabe <letter>".
@@ -32,4 +32,4 @@ private:
     std::string nullText;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -25,8 +25,8 @@ public:
     virtual ~IMetaDataValidierung() = default;
 
     // The 16-bit character codes admitted in field values.
-    virtual const std::unordered_set<unsigned short>&
-    setErlaubteZeichen(const std::unordered_set<unsigned short>& zeichen) = 0;
+    virtual const std::unordered_set<unsigned short>& setErlaubteZeichen(
+        const std::unordered_set<unsigned short>& zeichen) = 0;
     virtual const std::unordered_set<unsigned short>& getErlaubteZeichen() const = 0;
     // Field names of the top-level containers' USB index fields.
     virtual const std::vector<std::string>& getUsbIndexFelder() const = 0;
@@ -59,8 +59,8 @@ public:
     virtual const std::vector<const IMetaFeld*>* getIndexFields(const std::string& pfad) const = 0;
     virtual bool isIndexField(const std::string& name) const = 0;
     virtual bool getIndexFieldsDatenart() const = 0;
-    virtual const std::set<const RtInternalIdentifier*>&
-    getReferenzierteFeldIdentifier(const std::string& regel) const = 0;
+    virtual const std::set<const RtInternalIdentifier*>& getReferenzierteFeldIdentifier(
+        const std::string& regel) const = 0;
     virtual bool isExplicitlyMandatory(const std::string& name) const = 0;
     // Throws a pointer to a new std::invalid_argument (the catcher deletes
     // it) when there is no such field.
@@ -78,4 +78,4 @@ public:
     virtual const SortInfo& getSortInfo() const = 0;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -23,11 +23,10 @@ public:
     virtual const std::string& getSbKzText(const std::vector<int>& indizes,
                                            const std::string& indexWert) const = 0;
     // A parameterised property, such as "WertZuordnung" or "Validierung".
-    virtual boost::any getWertParams(const std::string& key,
-                                     const std::vector<boost::any>& params) const = 0;
+    virtual boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const = 0;
     // The SbKz entry of the occurrence; an empty entry when there is none.
-    virtual const std::pair<std::string, std::string>&
-    getSbKzEintrag(const std::vector<int>& indizes, const std::string& indexWert) const = 0;
+    virtual const std::pair<std::string, std::string>& getSbKzEintrag(const std::vector<int>& indizes,
+                                                                      const std::string& indexWert) const = 0;
     // `nachAussen` true: internal to display form; false: back. A null
     // `darstellung` stands for the default display. A value that the field
     // does not define throws FormalUngueltigException.
@@ -35,4 +34,4 @@ public:
                                     bool nachAussen, const IDefdatenSteuernummer* defdaten) const = 0;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

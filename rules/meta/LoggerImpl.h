@@ -24,4 +24,4 @@ public:
     bool isFatalEnabled() const override { return false; }
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -16,4 +16,4 @@ enum SortOrder : int32_t { SORT_AUFSTEIGEND = 0 };
 // relative to the group and direction.
 using SortInfo = std::map<std::string, std::vector<std::pair<std::string, SortOrder>>>;
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

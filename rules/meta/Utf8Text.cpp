@@ -88,4 +88,4 @@ void appendUtf8(std::ostream& out, uint16_t zeichen) {
     }
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -29,4 +29,4 @@ std::string utf8Substring(const std::string& text, std::size_t start, std::size_
 // Writes one 16-bit unit as UTF-8.
 void appendUtf8(std::ostream& out, uint16_t zeichen);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

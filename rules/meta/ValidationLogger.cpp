@@ -17,12 +17,11 @@ ValidationLogger::Zeitpunkt jetzt() {
         .count();
 }
 
-} // namespace
+}  // namespace
 
 ValidationLogger::ValidationLogger(ILogger* logger) : logger(logger) {}
 
-void ValidationLogger::regelNichtAusgewertet(const std::string& regel,
-                                             const std::string& grund) const {
+void ValidationLogger::regelNichtAusgewertet(const std::string& regel, const std::string& grund) const {
     if (isTraceEnabled()) {
         logger->info("Regel <" + regel + "> wird nicht ausgewertet. " + grund);
     }
@@ -42,18 +41,42 @@ void ValidationLogger::regelWirdGeprueft(const std::string& regel) const {
     }
 }
 
-void ValidationLogger::info(const std::string& text) const { logger->info(text); }
-void ValidationLogger::trace(const std::string& text) const { logger->trace(text); }
-void ValidationLogger::debug(const std::string& text) const { logger->debug(text); }
-void ValidationLogger::error(const std::string& text) const { logger->error(text); }
-void ValidationLogger::fatal(const std::string& text) const { logger->fatal(text); }
-void ValidationLogger::warn(const std::string& text) const { logger->warn(text); }
-bool ValidationLogger::isDebugEnabled() const { return logger->isDebugEnabled(); }
-bool ValidationLogger::isTraceEnabled() const { return logger->isTraceEnabled(); }
-bool ValidationLogger::isInfoEnabled() const { return logger->isInfoEnabled(); }
-bool ValidationLogger::isWarnEnabled() const { return logger->isWarnEnabled(); }
-bool ValidationLogger::isErrorEnabled() const { return logger->isErrorEnabled(); }
-bool ValidationLogger::isFatalEnabled() const { return logger->isFatalEnabled(); }
+void ValidationLogger::info(const std::string& text) const {
+    logger->info(text);
+}
+void ValidationLogger::trace(const std::string& text) const {
+    logger->trace(text);
+}
+void ValidationLogger::debug(const std::string& text) const {
+    logger->debug(text);
+}
+void ValidationLogger::error(const std::string& text) const {
+    logger->error(text);
+}
+void ValidationLogger::fatal(const std::string& text) const {
+    logger->fatal(text);
+}
+void ValidationLogger::warn(const std::string& text) const {
+    logger->warn(text);
+}
+bool ValidationLogger::isDebugEnabled() const {
+    return logger->isDebugEnabled();
+}
+bool ValidationLogger::isTraceEnabled() const {
+    return logger->isTraceEnabled();
+}
+bool ValidationLogger::isInfoEnabled() const {
+    return logger->isInfoEnabled();
+}
+bool ValidationLogger::isWarnEnabled() const {
+    return logger->isWarnEnabled();
+}
+bool ValidationLogger::isErrorEnabled() const {
+    return logger->isErrorEnabled();
+}
+bool ValidationLogger::isFatalEnabled() const {
+    return logger->isFatalEnabled();
+}
 
 ValidationLogger::Zeitpunkt ValidationLogger::startZeitmessung() const {
     return isTraceEnabled() ? jetzt() : 0;
@@ -77,4 +100,4 @@ void ValidationLogger::logDauer(const std::string& text, int anzahl, const Zeitp
     logger->trace(zeile.str());
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -23,8 +23,7 @@ public:
     // "Regel <regel> wird nicht ausgewertet. <grund>" at info level.
     virtual void regelNichtAusgewertet(const std::string& regel, const std::string& grund) const;
     // "Regel '<regel>' feuert fuer '<path of feld>'" at info level.
-    virtual void regelFeuert(const std::string& regel, const IIdentifier* feld,
-                             const IDaten* daten) const;
+    virtual void regelFeuert(const std::string& regel, const IIdentifier* feld, const IDaten* daten) const;
     // "Regel '<regel>' wird geprueft." at trace level.
     virtual void regelWirdGeprueft(const std::string& regel) const;
 
@@ -54,4 +53,4 @@ private:
     ILogger* logger;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

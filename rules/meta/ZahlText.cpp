@@ -15,10 +15,14 @@ std::string dezimalText(Zahl zahl) {
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
-std::string toString(int zahl) { return dezimalText(zahl); }
-std::string toString(long zahl) { return dezimalText(zahl); }
+std::string toString(int zahl) {
+    return dezimalText(zahl);
+}
+std::string toString(long zahl) {
+    return dezimalText(zahl);
+}
 
 std::string entferneNachkommaNullen(const std::string& text, int nachkommastellen) {
     std::string::size_type trenner = text.find('.');
@@ -40,4 +44,4 @@ std::string entferneNachkommaNullen(const std::string& text, int nachkommastelle
     return ergebnis;
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

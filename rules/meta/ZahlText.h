@@ -14,4 +14,4 @@ std::string toString(long zahl);
 // separator left at the end. A text without separator comes back unchanged.
 std::string entferneNachkommaNullen(const std::string& text, int nachkommastellen);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

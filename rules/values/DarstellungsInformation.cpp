@@ -16,7 +16,7 @@ const std::string& leererQualifier() {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 void DarstellungsInformation::put(const std::string& key, const std::string& qualifier,
                                   const std::string& value) {
@@ -32,8 +32,7 @@ void DarstellungsInformation::putLeer(const std::string& key, const std::string&
     put(key, leererQualifier(), value);
 }
 
-const std::string& DarstellungsInformation::get(const std::string& key,
-                                                const std::string& qualifier) const {
+const std::string& DarstellungsInformation::get(const std::string& key, const std::string& qualifier) const {
     auto it = eintraege.find(std::make_pair(key, qualifier));
     return it == eintraege.end() ? nullText() : it->second;
 }
@@ -42,4 +41,4 @@ const std::string& DarstellungsInformation::get(const std::string& key) const {
     return get(key, leererQualifier());
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

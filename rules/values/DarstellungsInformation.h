@@ -25,4 +25,4 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> eintraege;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

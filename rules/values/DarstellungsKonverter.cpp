@@ -23,8 +23,9 @@ bool istEingetragen(const DarstellungsInformation& info, const std::string& gele
 // reads change nothing.
 bool hatBekanntenEintrag(const DarstellungsInformation& info) {
     static const char* const KEYS[] = {
-        "DezimalTrenner", "WertWahr", "WertFalsch", "KonvertiereSteuernummer", "KonvertiereEnumerationen",
-        "DatumTrenner", "DatumBereichTrenner", "DatumReihenfolge", "DatumNullenOptional",
+        "DezimalTrenner",           "WertWahr",     "WertFalsch",          "KonvertiereSteuernummer",
+        "KonvertiereEnumerationen", "DatumTrenner", "DatumBereichTrenner", "DatumReihenfolge",
+        "DatumNullenOptional",
     };
     for (const char* key : KEYS) {
         if (istEingetragen(info, info.get(key))) {
@@ -34,7 +35,7 @@ bool hatBekanntenEintrag(const DarstellungsInformation& info) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 DarstellungsKonverter::DarstellungsKonverter(char internerDezimalTrenner, const DarstellungsInformation& info,
                                              int veranlagungsjahr)
@@ -81,8 +82,9 @@ std::string DarstellungsKonverter::datumBereichNachIntern(const std::string& wer
                                                           const std::string& internesMuster,
                                                           const std::string& internerBereichTrenner,
                                                           const int& jahreswechsel) const {
-    return ohneEintraege_ ? wert
-                          : datum_.datumBereichNachIntern(wert, internesMuster, internerBereichTrenner, jahreswechsel);
+    return ohneEintraege_
+               ? wert
+               : datum_.datumBereichNachIntern(wert, internesMuster, internerBereichTrenner, jahreswechsel);
 }
 
 std::string DarstellungsKonverter::datumBereichNachDarstellung(const std::string& wert,
@@ -124,4 +126,4 @@ int DarstellungsKonverter::getDatumBereichFormatKennung(const std::string& inter
     return datum_.getDatumBereichFormatKennung(internesMuster, internerBereichTrenner);
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

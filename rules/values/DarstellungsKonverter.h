@@ -67,4 +67,4 @@ private:
     char dezimalTrenner_;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -29,4 +29,4 @@ private:
 inline constexpr DatumGrenze DatumGrenze::ANFANG{0};
 inline constexpr DatumGrenze DatumGrenze::ENDE{1};
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -18,7 +18,7 @@ bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
 }
 
-} // namespace
+}  // namespace
 
 boost::posix_time::ptime combineDateAndTime(const boost::posix_time::ptime& datum,
                                             const boost::posix_time::ptime& zeit) {
@@ -139,7 +139,8 @@ bool isGueltigesDatumNachMuster(const std::string& wert, const std::string& must
         const std::size_t pd = findeMusterPosition(muster, "dd");
         const std::size_t pm = findeMusterPosition(muster, "MM");
         const std::size_t p4 = findeMusterPosition(muster, "yyyy");
-        const std::size_t p2 = p4 == std::string::npos ? findeMusterPosition(muster, "yy") : std::string::npos;
+        const std::size_t p2 =
+            p4 == std::string::npos ? findeMusterPosition(muster, "yy") : std::string::npos;
         if (pd == std::string::npos && pm == std::string::npos && p4 == std::string::npos &&
             p2 == std::string::npos) {
             return false;
@@ -174,8 +175,7 @@ void bereiteVor(DatumParser& parser, const std::string& muster, bool konvertierb
     }
 }
 
-void splitDatumBereich(const std::string& wert, const std::string& trenner,
-                       std::vector<std::string>& teile) {
+void splitDatumBereich(const std::string& wert, const std::string& trenner, std::vector<std::string>& teile) {
     if (trenner.empty()) {
         const std::size_t mitte = wert.size() / 2;
         teile.push_back(wert.substr(0, mitte));
@@ -209,8 +209,7 @@ bool isEndeVorAnfang(const std::string& anfang, const std::string& ende, const s
 }
 
 void bestimmeBereichsJahre(const std::string& muster, const std::vector<std::string>& teile,
-                           const int& jahreswechsel, int jahr, bool konvertierbar,
-                           std::vector<int>& jahre) {
+                           const int& jahreswechsel, int jahr, bool konvertierbar, std::vector<int>& jahre) {
     jahre.assign({jahr, jahr});
     if (isEndeVorAnfang(teile.at(0), teile.at(1), muster, konvertierbar, jahreswechsel)) {
         if (jahreswechsel == 2) {
@@ -235,4 +234,4 @@ void parseDatumBereich(const std::string& wert, const std::string& trenner, cons
     bereiteVor(parser[1], muster, konvertierbar, jahre[1]);
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

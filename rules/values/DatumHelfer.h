@@ -52,15 +52,13 @@ bool isGueltigesDatumNachMuster(const std::string& wert, const std::string& must
 // (jahreswechsel 1: the end may lie in the next year, 2: the start in the
 // previous year).
 void bereiteVor(DatumParser& parser, const std::string& muster, bool konvertierbar, int jahr);
-void splitDatumBereich(const std::string& wert, const std::string& trenner,
-                       std::vector<std::string>& teile);
+void splitDatumBereich(const std::string& wert, const std::string& trenner, std::vector<std::string>& teile);
 bool isEndeVorAnfang(const std::string& anfang, const std::string& ende, const std::string& muster,
                      bool konvertierbar, const int& jahreswechsel);
 void bestimmeBereichsJahre(const std::string& muster, const std::vector<std::string>& teile,
-                           const int& jahreswechsel, int jahr, bool konvertierbar,
-                           std::vector<int>& jahre);
+                           const int& jahreswechsel, int jahr, bool konvertierbar, std::vector<int>& jahre);
 void parseDatumBereich(const std::string& wert, const std::string& trenner, const std::string& muster,
                        bool konvertierbar, int jahr, const int& jahreswechsel,
                        std::vector<DatumParser>& parser);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

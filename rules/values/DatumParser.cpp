@@ -4,11 +4,11 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
+#include "rules/meta/DatumsTeil.h"
+#include "rules/meta/ZahlText.h"
 #include "rules/values/DatumGrenze.h"
 #include "rules/values/DatumHelfer.h"
 #include "rules/values/DatumsMuster.h"
-#include "rules/meta/DatumsTeil.h"
-#include "rules/meta/ZahlText.h"
 #include "rules/values/TextHelper.h"
 
 namespace sarvekrules_42_0 {
@@ -35,7 +35,7 @@ unsigned short letzterTag(unsigned short monat, unsigned short jahr) {
     return boost::gregorian::gregorian_calendar::end_of_month_day(j, m);
 }
 
-} // namespace
+}  // namespace
 
 DatumParser::DatumParser(std::string wert, std::string muster)
     : wert_(std::move(wert)), muster_(std::move(muster)) {}
@@ -142,7 +142,8 @@ std::size_t DatumParser::findeTeilIndex(const std::string& muster, char trenner,
             return i;
         }
     }
-    throw std::runtime_error("Illegales TeilbekanntesDatum " + muster + ", " + std::string(1, teil.getBuchstabe()));
+    throw std::runtime_error("Illegales TeilbekanntesDatum " + muster + ", " +
+                             std::string(1, teil.getBuchstabe()));
 }
 
 bool DatumParser::setzeTeilWert(const DatumsTeil& teil, const std::string& text) {
@@ -251,34 +252,46 @@ int DatumParser::pruefeTeilbekannt(const int& teilBekanntArt) const {
     const bool d00 = tag == "00";
     const bool d0 = tag == "0";
     switch (teilBekanntArt) {
-    case Bekannt:
-        return 0;
-    case TagOptional:
-        if (d0) return 60;
-        if (m0) return 54;
-        if (m00) return 53;
-        if (y0) return 55;
-        return 0;
-    case MonatOptional:
-        if (d0) return m00 ? 61 : 60;
-        if (m0) return d00 ? 59 : 57;
-        if (m00 && !d00) return 56;
-        if (y0) return 55;
-        return 0;
-    case JahrOptional:
-        if (y0) {
-            if (d0 && (m00 || m0) && !d00) return 61;
-            if ((!m00 && !m0) || !d00) return 58;
-        }
-        if (!d0) {
-            if (m0) return d00 ? (y0 ? 62 : 59) : 57;
-            if (m00 && !d00) return 56;
+        case Bekannt:
             return 0;
-        }
-        return (m00 || m0) ? 61 : 60;
-    default:
-        throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + toString(teilBekanntArt));
+        case TagOptional:
+            if (d0)
+                return 60;
+            if (m0)
+                return 54;
+            if (m00)
+                return 53;
+            if (y0)
+                return 55;
+            return 0;
+        case MonatOptional:
+            if (d0)
+                return m00 ? 61 : 60;
+            if (m0)
+                return d00 ? 59 : 57;
+            if (m00 && !d00)
+                return 56;
+            if (y0)
+                return 55;
+            return 0;
+        case JahrOptional:
+            if (y0) {
+                if (d0 && (m00 || m0) && !d00)
+                    return 61;
+                if ((!m00 && !m0) || !d00)
+                    return 58;
+            }
+            if (!d0) {
+                if (m0)
+                    return d00 ? (y0 ? 62 : 59) : 57;
+                if (m00 && !d00)
+                    return 56;
+                return 0;
+            }
+            return (m00 || m0) ? 61 : 60;
+        default:
+            throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + toString(teilBekanntArt));
     }
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -70,4 +70,4 @@ private:
     std::string muster_;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

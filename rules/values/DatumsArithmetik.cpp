@@ -39,10 +39,14 @@ boost::gregorian::date plusMonate(const boost::gregorian::date& d, int64_t n) {
 
 int64_t mikrosekundenProEinheit(int einheit) {
     switch (einheit) {
-    case DatumsEinheit::TAG: return 86400000000LL;
-    case DatumsEinheit::STUNDE: return 3600000000LL;
-    case DatumsEinheit::MINUTE: return 60000000LL;
-    default: return 1000000LL;
+        case DatumsEinheit::TAG:
+            return 86400000000LL;
+        case DatumsEinheit::STUNDE:
+            return 3600000000LL;
+        case DatumsEinheit::MINUTE:
+            return 60000000LL;
+        default:
+            return 1000000LL;
     }
 }
 
@@ -78,7 +82,7 @@ int64_t monatsDifferenz(const ptime& t1, const ptime& t2) {
     return m;
 }
 
-} // namespace
+}  // namespace
 
 ptime addiereJahre(const ptime& t, int64_t n) {
     if (n > MAX_MONATE / 12 || n < -MAX_MONATE / 12) {
@@ -133,10 +137,18 @@ RationalNumber zeitDifferenz(const ptime& t1, const ptime& t2, int einheit) {
     const int64_t d = (t2 - t1).total_microseconds();
     int64_t n = 0;
     switch (einheit) {
-    case DatumsEinheit::TAG: n = d / 3600000000LL / 24; break;
-    case DatumsEinheit::STUNDE: n = d / 1000000 / 3600; break;
-    case DatumsEinheit::MINUTE: n = d / 1000000 / 60; break;
-    default: n = d / 1000000; break;
+        case DatumsEinheit::TAG:
+            n = d / 3600000000LL / 24;
+            break;
+        case DatumsEinheit::STUNDE:
+            n = d / 1000000 / 3600;
+            break;
+        case DatumsEinheit::MINUTE:
+            n = d / 1000000 / 60;
+            break;
+        default:
+            n = d / 1000000;
+            break;
     }
     return RationalNumber(static_cast<long long>(n));
 }
@@ -163,8 +175,9 @@ ZUVRationalNumber dateDifference(const ZUVDate& von, const ZUVDate& bis, int ein
         return ZUVRationalNumber::UNGUELTIG;
     }
     const bool offen = von.isUnvollstaendig() || bis.isUnvollstaendig();
-    const RationalNumber wert =
-        von.hasWert() && bis.hasWert() ? zeitDifferenz(von.getDatum(), bis.getDatum(), einheit) : RationalNumber();
+    const RationalNumber wert = von.hasWert() && bis.hasWert()
+                                    ? zeitDifferenz(von.getDatum(), bis.getDatum(), einheit)
+                                    : RationalNumber();
     return ZUVRationalNumber(wert, false, offen, offen, false);
 }
 
@@ -177,15 +190,27 @@ ZUVRationalNumber datePart(const ZUVDate& datum, int einheit) {
     if (datum.hasWert()) {
         const ptime& t = datum.getDatum();
         switch (einheit) {
-        case DatumsEinheit::MONAT: wert = t.date().month(); break;
-        case DatumsEinheit::JAHR: wert = t.date().year(); break;
-        case DatumsEinheit::TAG: wert = t.date().day(); break;
-        case DatumsEinheit::STUNDE: wert = t.time_of_day().hours(); break;
-        case DatumsEinheit::MINUTE: wert = t.time_of_day().minutes() % 60; break;
-        default: wert = t.time_of_day().seconds() % 60; break;
+            case DatumsEinheit::MONAT:
+                wert = t.date().month();
+                break;
+            case DatumsEinheit::JAHR:
+                wert = t.date().year();
+                break;
+            case DatumsEinheit::TAG:
+                wert = t.date().day();
+                break;
+            case DatumsEinheit::STUNDE:
+                wert = t.time_of_day().hours();
+                break;
+            case DatumsEinheit::MINUTE:
+                wert = t.time_of_day().minutes() % 60;
+                break;
+            default:
+                wert = t.time_of_day().seconds() % 60;
+                break;
         }
     }
     return ZUVRationalNumber(RationalNumber(wert), false, offen, offen, false);
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

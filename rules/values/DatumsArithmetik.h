@@ -32,6 +32,7 @@ boost::posix_time::ptime addiereZeit(const boost::posix_time::ptime& t, int64_t 
 boost::posix_time::ptime addiereJahre(const boost::posix_time::ptime& t, int64_t n);
 // The day of month of t clamped to the target month.
 boost::posix_time::ptime addiereMonate(const boost::posix_time::ptime& t, int64_t n);
-RationalNumber zeitDifferenz(const boost::posix_time::ptime& t1, const boost::posix_time::ptime& t2, int einheit);
+RationalNumber zeitDifferenz(const boost::posix_time::ptime& t1, const boost::posix_time::ptime& t2,
+                             int einheit);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

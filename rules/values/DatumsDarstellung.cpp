@@ -39,7 +39,7 @@ std::vector<DatumsTeil> leseReihenfolge(const std::string& wert) {
                                                      "' fuer Datumsbestandteile.");
 }
 
-} // namespace
+}  // namespace
 
 DatumsDarstellung::DatumsDarstellung(int veranlagungsjahr, const DarstellungsInformation& info)
     : datumTrenner_(info.get("DatumTrenner")),
@@ -57,14 +57,16 @@ DatumsDarstellung::DatumsDarstellung(int veranlagungsjahr, const DarstellungsInf
             throw UngueltigeDarstellungsInformationException("Datumstrenner darf nicht das Leerzeichen sein");
         }
         if (datumTrenner_.size() > 1) {
-            throw UngueltigeDarstellungsInformationException("Datumstrenner darf nur ein Zeichen umfassen ('" +
-                                                             datumTrenner_ + "')");
+            throw UngueltigeDarstellungsInformationException(
+                "Datumstrenner darf nur ein Zeichen umfassen ('" + datumTrenner_ + "')");
         }
     }
     if (istGegeben(datumBereichTrenner_) && datumBereichTrenner_.size() != 1) {
-        throw UngueltigeDarstellungsInformationException("DatumsBereichtrenner darf nur ein Zeichen umfassen");
+        throw UngueltigeDarstellungsInformationException(
+            "DatumsBereichtrenner darf nur ein Zeichen umfassen");
     }
-    const bool vollstaendig = istGegeben(datumTrenner_) && istGegeben(datumBereichTrenner_) && !reihenfolge_.empty();
+    const bool vollstaendig =
+        istGegeben(datumTrenner_) && istGegeben(datumBereichTrenner_) && !reihenfolge_.empty();
     const bool leer = !istGegeben(datumTrenner_) && !istGegeben(datumBereichTrenner_) && reihenfolge_.empty();
     if (!vollstaendig && !leer) {
         throw UngueltigeDarstellungsInformationException(
@@ -86,7 +88,8 @@ std::string DatumsDarstellung::getDarstellungsMuster(std::string internesMuster)
     if (internesMuster.find("HH") != std::string::npos || (reihenfolge_.empty() && !nullenOptional_)) {
         return internesMuster;
     }
-    const std::string trenner = istGegeben(datumTrenner_) ? datumTrenner_ : getErstesTrennzeichen(internesMuster);
+    const std::string trenner =
+        istGegeben(datumTrenner_) ? datumTrenner_ : getErstesTrennzeichen(internesMuster);
     if (reihenfolge_.empty()) {
         return kurzesDatumsMuster(internesMuster);
     }
@@ -138,17 +141,20 @@ std::string DatumsDarstellung::datumNachIntern(const std::string& wert, const st
     return konvertiere(wert, getDarstellungsMuster(internesMuster), internesMuster, teilbekanntErlaubt, jahr);
 }
 
-std::string DatumsDarstellung::datumNachDarstellung(const std::string& wert, const std::string& internesMuster,
+std::string DatumsDarstellung::datumNachDarstellung(const std::string& wert,
+                                                    const std::string& internesMuster,
                                                     bool teilbekanntErlaubt) const {
     return datumNachDarstellung(wert, internesMuster, teilbekanntErlaubt, veranlagungsjahr_);
 }
 
-std::string DatumsDarstellung::datumNachDarstellung(const std::string& wert, const std::string& internesMuster,
+std::string DatumsDarstellung::datumNachDarstellung(const std::string& wert,
+                                                    const std::string& internesMuster,
                                                     bool teilbekanntErlaubt, int jahr) const {
     return konvertiere(wert, internesMuster, getDarstellungsMuster(internesMuster), teilbekanntErlaubt, jahr);
 }
 
-std::string DatumsDarstellung::datumBereichNachIntern(const std::string& wert, const std::string& internesMuster,
+std::string DatumsDarstellung::datumBereichNachIntern(const std::string& wert,
+                                                      const std::string& internesMuster,
                                                       const std::string& internerBereichTrenner,
                                                       const int& jahreswechsel) const {
     const std::string darstellungsTrenner = getDatumBereichTrenner(internerBereichTrenner);
@@ -181,7 +187,8 @@ std::string DatumsDarstellung::getDatumBereichTrenner(const std::string& interne
 
 bool DatumsDarstellung::isDatumKonvertierbar(const std::string& muster) const {
     return datumTrenner_ == "." && enthaelt(muster, 'd') && enthaelt(muster, 'M') && !enthaelt(muster, 'y') &&
-           !reihenfolge_.empty() && (reihenfolge_[0] == DatumsTeil::tag() || reihenfolge_[1] == DatumsTeil::monat());
+           !reihenfolge_.empty() &&
+           (reihenfolge_[0] == DatumsTeil::tag() || reihenfolge_[1] == DatumsTeil::monat());
 }
 
 int DatumsDarstellung::getDatumsFormatKennung(const std::string& internesMuster) const {
@@ -208,4 +215,4 @@ int DatumsDarstellung::getDatumBereichFormatKennung(const std::string& internesM
            static_cast<int>(getDatumBereichTrenner(internerBereichTrenner).size());
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -63,4 +63,4 @@ private:
                             const std::string& zielMuster, bool teilbekanntErlaubt, int jahr) const;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

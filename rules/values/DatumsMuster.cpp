@@ -46,7 +46,7 @@ std::string dezimal(long wert) {
     return toString(wert);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<char> findeMusterBuchstaben(const std::string& muster) {
     struct Suche {
@@ -55,7 +55,7 @@ std::vector<char> findeMusterBuchstaben(const std::string& muster) {
         const char* kurz;
     };
     static const Suche suchen[] = {
-        {'d', "dd", "d"}, {'M', "MM", "M"}, {'y', "yyyy", nullptr},
+        {'d', "dd", "d"},     {'M', "MM", "M"},     {'y', "yyyy", nullptr},
         {'H', "HH", nullptr}, {'m', "mm", nullptr}, {'s', "ss", nullptr},
     };
     std::map<std::size_t, char> nachPosition;
@@ -100,9 +100,8 @@ Regex datePatternToRegex(const std::string& muster) {
         }
     }
     static const std::pair<const char*, const char*> ersetzungen[] = {
-        {"MM", "([0-1][0-9])"}, {"M", "([0-1]?[0-9])"}, {"dd", "([0-3][0-9])"},
-        {"d", "([0-3]?[0-9])"}, {"yyyy", "([0-9]{4})"}, {"HH", "([0-2][0-9])"},
-        {"mm", "([0-5][0-9])"}, {"ss", "([0-5][0-9])"},
+        {"MM", "([0-1][0-9])"}, {"M", "([0-1]?[0-9])"}, {"dd", "([0-3][0-9])"}, {"d", "([0-3]?[0-9])"},
+        {"yyyy", "([0-9]{4})"}, {"HH", "([0-2][0-9])"}, {"mm", "([0-5][0-9])"}, {"ss", "([0-5][0-9])"},
     };
     for (const auto& ersetzung : ersetzungen) {
         text = replaceAll(text, ersetzung.first, ersetzung.second);
@@ -241,12 +240,24 @@ std::string formatiereDatum(const boost::posix_time::ptime& zeitpunkt, const std
         std::size_t naechsterTrenner = 0;
         for (std::size_t i = 0; i < buchstaben.size(); ++i) {
             switch (buchstaben[i]) {
-            case 'H': text += zweistellig(zeit.hours()); break;
-            case 'M': text += zweistellig(datum.month()); break;
-            case 'd': text += zweistellig(datum.day()); break;
-            case 'm': text += zweistellig(zeit.minutes()); break;
-            case 's': text += zweistellig(zeit.seconds()); break;
-            default: text += dezimal(datum.year()); break;
+                case 'H':
+                    text += zweistellig(zeit.hours());
+                    break;
+                case 'M':
+                    text += zweistellig(datum.month());
+                    break;
+                case 'd':
+                    text += zweistellig(datum.day());
+                    break;
+                case 'm':
+                    text += zweistellig(zeit.minutes());
+                    break;
+                case 's':
+                    text += zweistellig(zeit.seconds());
+                    break;
+                default:
+                    text += dezimal(datum.year());
+                    break;
             }
             if (i + 1 < buchstaben.size() && naechsterTrenner < trenner.size()) {
                 text += trenner[naechsterTrenner++];
@@ -254,8 +265,8 @@ std::string formatiereDatum(const boost::posix_time::ptime& zeitpunkt, const std
         }
     } else {
         const std::string trennerText = trenner.empty() ? "" : std::string(1, trenner.front());
-        text = dezimal(datum.day()) + trennerText + dezimal(datum.month()) + trennerText +
-               dezimal(datum.year());
+        text =
+            dezimal(datum.day()) + trennerText + dezimal(datum.month()) + trennerText + dezimal(datum.year());
     }
     if (!trenner.empty() && !muster.empty() && muster.back() == trenner.back()) {
         text += trenner.back();
@@ -263,4 +274,4 @@ std::string formatiereDatum(const boost::posix_time::ptime& zeitpunkt, const std
     return text;
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

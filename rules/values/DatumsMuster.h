@@ -57,4 +57,4 @@ boost::posix_time::ptime dateFromParts(const DatumsTeile& teile);
 // The date and time written in the pattern.
 std::string formatiereDatum(const boost::posix_time::ptime& zeitpunkt, const std::string& muster);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -22,4 +22,4 @@ public:
 // The process-wide instance, made on first use.
 const DefaultFehlerLookup& getDefaultFehlerLookup();
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

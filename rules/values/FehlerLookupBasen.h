@@ -14,4 +14,4 @@ public:
     virtual ~IFormaleFehlerConstants() = default;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -15,4 +15,4 @@ T feldEigenschaft(const IMetaFeld& feld, const std::string& key) {
     return boost::any_cast<T>(feld.getWert(key));
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

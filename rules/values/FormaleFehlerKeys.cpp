@@ -7,4 +7,4 @@ const std::string& leererText() {
     return leer;
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -94,7 +94,7 @@ inline constexpr char pflichtFeldNichtVorhanden[] = "pflichtFeldNichtVorhanden";
 inline constexpr char pflichtFeldPruefung[] = "pflichtFeldPruefung";
 inline constexpr char wertNurLeerzeichen[] = "wertNurLeerzeichen";
 
-} // namespace FormaleFehlerKeys
+}  // namespace FormaleFehlerKeys
 
 // Whole-match number patterns for Regex: optional minus or a plus sign,
 // decimals after ',' or '.'.
@@ -118,4 +118,4 @@ inline constexpr char WERT_VORHANDEN[] = "X";
 // The empty text for operations that return a text by reference.
 const std::string& leererText();
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

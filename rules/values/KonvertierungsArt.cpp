@@ -31,7 +31,7 @@ const ArtName ART_NAMEN[] = {
     {KONSTANTE_ZUORDNUNG, "KONSTANTE_ZUORDNUNG"},
 };
 
-} // namespace
+}  // namespace
 
 KonvertierungsArt parseKonvertierungsArt(const std::string& text) {
     if (text.empty()) {
@@ -56,8 +56,7 @@ std::string konvertierungsArtToString(KonvertierungsArt art) {
     throw std::runtime_error("Unbekannte KovnertierungsArt.");
 }
 
-KonvertierungsInformation::KonvertierungsInformation(KonvertierungsArt art)
-    : art_(art), zusatzFlag_(false) {}
+KonvertierungsInformation::KonvertierungsInformation(KonvertierungsArt art) : art_(art), zusatzFlag_(false) {}
 
 KonvertierungsInformation::KonvertierungsInformation(KonvertierungsArt art, std::string text, bool zusatzFlag)
     : art_(art), konstante_(std::move(text)), zusatzFlag_(zusatzFlag) {}
@@ -65,4 +64,4 @@ KonvertierungsInformation::KonvertierungsInformation(KonvertierungsArt art, std:
 KonvertierungsInformation::KonvertierungsInformation(std::string konstante)
     : art_(KONSTANTE_ZUORDNUNG), konstante_(std::move(konstante)), zusatzFlag_(false) {}
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

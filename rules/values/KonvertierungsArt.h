@@ -46,4 +46,4 @@ private:
     bool zusatzFlag_;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -57,4 +57,4 @@ const PamoFehlerLookup& getPamoFehlerLookup() {
     return lookup;
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

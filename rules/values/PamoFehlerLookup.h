@@ -17,4 +17,4 @@ public:
 // The process-wide instance, made on first use.
 const PamoFehlerLookup& getPamoFehlerLookup();
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -14,7 +14,9 @@ using boost::multiprecision::int128_t;
 constexpr int64_t MAX64 = std::numeric_limits<int64_t>::max();
 constexpr int64_t MIN64 = std::numeric_limits<int64_t>::min();
 
-bool passt(const int128_t& wert) { return wert >= MIN64 && wert <= MAX64; }
+bool passt(const int128_t& wert) {
+    return wert >= MIN64 && wert <= MAX64;
+}
 
 // An exact result with a positive denominator that fits the two fields.
 bool passtBruch(const int128_t& zaehler, const int128_t& nenner) {
@@ -59,14 +61,12 @@ std::ostringstream klassischerStrom() {
 
 void pruefeKommastellen(int kommastellen, const char* methode) {
     if (kommastellen < 0) {
-        throw std::runtime_error(std::string("Fehlerhafter Aufruf: die Methode RationalNumber::") +
-                                 methode +
+        throw std::runtime_error(std::string("Fehlerhafter Aufruf: die Methode RationalNumber::") + methode +
                                  " darf nicht mit einem negativen Wert fuer 'kommastellen' "
                                  "aufgerufen werden.");
     }
     if (kommastellen > RationalNumber::MAX_KOMMASTELLEN) {
-        throw std::runtime_error(std::string("Fehlerhafter Aufruf: die Methode RationalNumber::") +
-                                 methode +
+        throw std::runtime_error(std::string("Fehlerhafter Aufruf: die Methode RationalNumber::") + methode +
                                  " darf nicht mit mehr als 18 Stellen fuer 'kommastellen' "
                                  "aufgerufen werden.");
     }
@@ -74,15 +74,25 @@ void pruefeKommastellen(int kommastellen, const char* methode) {
 
 constexpr char UNGUELTIGER_WERT[] = "Ungueltiger Wert";
 
-} // namespace
+}  // namespace
 
 DivisionByZero::DivisionByZero(const std::string& text) : std::runtime_error(text) {}
 
-RationalNumber::RationalNumber() { setze(0, 1, true, false); }
-RationalNumber::RationalNumber(int zahl) { setze(zahl, 1, true, false); }
-RationalNumber::RationalNumber(long zahl) { setze(zahl, 1, true, false); }
-RationalNumber::RationalNumber(long long zahl) { setze(zahl, 1, true, false); }
-RationalNumber::RationalNumber(unsigned int zahl) { setze(zahl, 1, true, false); }
+RationalNumber::RationalNumber() {
+    setze(0, 1, true, false);
+}
+RationalNumber::RationalNumber(int zahl) {
+    setze(zahl, 1, true, false);
+}
+RationalNumber::RationalNumber(long zahl) {
+    setze(zahl, 1, true, false);
+}
+RationalNumber::RationalNumber(long long zahl) {
+    setze(zahl, 1, true, false);
+}
+RationalNumber::RationalNumber(unsigned int zahl) {
+    setze(zahl, 1, true, false);
+}
 
 RationalNumber::RationalNumber(unsigned long zahl) {
     if (zahl > static_cast<unsigned long>(MAX64)) {
@@ -132,14 +142,16 @@ RationalNumber::RationalNumber(const std::string& text) {
         setze(0, 1, true, true);
         return;
     }
-    const int64_t zaehler = negativ ? static_cast<int64_t>(0 - betragZaehler)
-                                    : static_cast<int64_t>(betragZaehler);
+    const int64_t zaehler =
+        negativ ? static_cast<int64_t>(0 - betragZaehler) : static_cast<int64_t>(betragZaehler);
     setze(zaehler, nenner, false, false);
     kuerzen(true);
 }
 
 RationalNumber::RationalNumber(const RationalNumber& other)
-    : Zaehler(other.Zaehler), Nenner(other.Nenner), Gekuerzt(other.Gekuerzt),
+    : Zaehler(other.Zaehler),
+      Nenner(other.Nenner),
+      Gekuerzt(other.Gekuerzt),
       WertUngueltig(other.WertUngueltig) {
     kuerzen(false);
 }
@@ -192,8 +204,12 @@ RationalNumber& RationalNumber::addiere(const RationalNumber& b, bool subtrahier
     return alsGekuerzt(static_cast<int64_t>(summe), static_cast<int64_t>(nenner));
 }
 
-RationalNumber& RationalNumber::operator+=(const RationalNumber& b) { return addiere(b, false); }
-RationalNumber& RationalNumber::operator-=(const RationalNumber& b) { return addiere(b, true); }
+RationalNumber& RationalNumber::operator+=(const RationalNumber& b) {
+    return addiere(b, false);
+}
+RationalNumber& RationalNumber::operator-=(const RationalNumber& b) {
+    return addiere(b, true);
+}
 
 RationalNumber& RationalNumber::multipliziere(int64_t a, int64_t b, int64_t c, int64_t d) {
     kreuzKuerzen(a, b, c, d);
@@ -270,7 +286,9 @@ bool RationalNumber::operator<=(const RationalNumber& b) const {
     return !WertUngueltig && !b.WertUngueltig && !(b < *this);
 }
 
-bool RationalNumber::operator>(const RationalNumber& b) const { return b < *this; }
+bool RationalNumber::operator>(const RationalNumber& b) const {
+    return b < *this;
+}
 
 bool RationalNumber::operator>=(const RationalNumber& b) const {
     return !WertUngueltig && !b.WertUngueltig && !(*this < b);
@@ -443,8 +461,9 @@ void RationalNumber::kreuzKuerzen(int64_t& a, int64_t& b, int64_t& c, int64_t& d
 
 uint64_t RationalNumber::zehnerPotenz(int k) {
     if (k < 0 || k > 19) {
-        throw std::runtime_error("Fehlerhafter Aufruf: RationalNumber::zehnerPotenz ist nur fuer 0 bis "
-                                 "19 Stellen definiert.");
+        throw std::runtime_error(
+            "Fehlerhafter Aufruf: RationalNumber::zehnerPotenz ist nur fuer 0 bis "
+            "19 Stellen definiert.");
     }
     uint64_t potenz = 1;
     for (int i = 0; i < k; ++i) {
@@ -456,11 +475,12 @@ uint64_t RationalNumber::zehnerPotenz(int k) {
 std::string RationalNumber::debugText() const {
     std::ostringstream text = klassischerStrom();
     text << "In Class RationalNumber. [Zaehler=" << Zaehler << ", Nenner=" << Nenner
-         << ", Gekuerzt=" << (Gekuerzt ? 1 : 0) << ", WertUngueltig=" << (WertUngueltig ? 1 : 0)
-         << "]";
+         << ", Gekuerzt=" << (Gekuerzt ? 1 : 0) << ", WertUngueltig=" << (WertUngueltig ? 1 : 0) << "]";
     return text.str();
 }
 
-RationalNumber abs(const RationalNumber& wert) { return wert.abs(); }
+RationalNumber abs(const RationalNumber& wert) {
+    return wert.abs();
+}
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -110,4 +110,4 @@ private:
 
 RationalNumber abs(const RationalNumber& wert);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

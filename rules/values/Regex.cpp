@@ -12,8 +12,8 @@ Regex::Regex(const std::string& muster, uint32_t optionen) {
     int fehler = 0;
     PCRE2_SIZE fehlerPos = 0;
     code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(muster.c_str()), PCRE2_ZERO_TERMINATED,
-                         optionen | PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF, &fehler,
-                         &fehlerPos, nullptr);
+                         optionen | PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF, &fehler, &fehlerPos,
+                         nullptr);
     if (code == nullptr) {
         throw std::runtime_error("Pattern " + muster + " nicht valide");
     }
@@ -25,7 +25,9 @@ Regex::Regex(const Regex& other) : code(other.code ? pcre2_code_copy(other.code)
     }
 }
 
-Regex::Regex(Regex&& other) noexcept : code(other.code) { other.code = nullptr; }
+Regex::Regex(Regex&& other) noexcept : code(other.code) {
+    other.code = nullptr;
+}
 
 Regex& Regex::operator=(Regex other) noexcept {
     swap(other);
@@ -38,6 +40,8 @@ Regex::~Regex() {
     }
 }
 
-void Regex::swap(Regex& other) noexcept { std::swap(code, other.code); }
+void Regex::swap(Regex& other) noexcept {
+    std::swap(code, other.code);
+}
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

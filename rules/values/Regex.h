@@ -27,4 +27,4 @@ private:
     pcre2_real_code_8* code = nullptr;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -12,9 +12,10 @@
 namespace sarvekrules_42_0 {
 
 RegexMatch::RegexMatch(const Regex& regex, const std::string& subject, ILogger* logger)
-    : subject(subject), regex(regex), logger(logger),
-      matchData(regex.get() ? pcre2_match_data_create_from_pattern(regex.get(), nullptr)
-                            : nullptr) {
+    : subject(subject),
+      regex(regex),
+      logger(logger),
+      matchData(regex.get() ? pcre2_match_data_create_from_pattern(regex.get(), nullptr) : nullptr) {
     if (regex.get() != nullptr && matchData == nullptr) {
         throw std::bad_alloc();
     }
@@ -37,8 +38,8 @@ bool RegexMatch::find() {
     if (hatTreffer && trefferStart == trefferEnde && naechsterStart == trefferEnde) {
         optionen |= PCRE2_NOTEMPTY_ATSTART;
     }
-    int rc = pcre2_match(regex.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()),
-                         subject.size(), naechsterStart, optionen, matchData, nullptr);
+    int rc = pcre2_match(regex.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
+                         naechsterStart, optionen, matchData, nullptr);
     if (rc < 1) {
         matchFehler = rc == PCRE2_ERROR_NOMATCH ? 0 : rc;
         if (matchFehler != 0) {
@@ -100,4 +101,4 @@ void RegexMatch::meldeFehler(int code) {
     }
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

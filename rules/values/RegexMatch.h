@@ -55,7 +55,7 @@ private:
     const Regex& regex;
     ILogger* logger;
     pcre2_real_match_data_8* matchData;
-    std::vector<std::size_t> treffer; // ovector pairs of the last match
+    std::vector<std::size_t> treffer;  // ovector pairs of the last match
     bool hatTreffer = false;
     std::size_t naechsterStart = 0;
     std::size_t trefferStart = 0;
@@ -65,4 +65,4 @@ private:
     void meldeFehler(int code);
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

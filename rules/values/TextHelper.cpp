@@ -22,7 +22,9 @@ bool isNurLeerraum(const std::string& text) {
     return rest.empty();
 }
 
-bool isNullOrEmpty(const std::string& text) { return text.empty() || text == "null"; }
+bool isNullOrEmpty(const std::string& text) {
+    return text.empty() || text == "null";
+}
 
 std::string join(const std::vector<std::string>& teile, const std::string& trenner) {
     std::string ergebnis;
@@ -46,8 +48,7 @@ std::string stripFirstAndLast(const std::string& text) {
     return text.substr(1, text.size() - 2);
 }
 
-std::string replaceCharsBy(const std::string& text, const std::string& zeichen,
-                           const std::string& ersatz) {
+std::string replaceCharsBy(const std::string& text, const std::string& zeichen, const std::string& ersatz) {
     std::string ergebnis;
     ergebnis.reserve(text.size());
     for (char c : text) {
@@ -101,7 +102,7 @@ void splitFelder(const std::string& text, char trenner, bool leeresEndeBehalten,
     }
 }
 
-} // namespace
+}  // namespace
 
 void split(const std::string& text, char trenner, std::vector<std::string>& teile) {
     splitFelder(text, trenner, true, teile);
@@ -161,6 +162,8 @@ std::string trim(const std::string& text, const std::string& zeichen) {
     return trimLeft(trimRight(text, zeichen), zeichen);
 }
 
-std::string trimWhitespace(const std::string& text) { return trim(text, " \t\n\v\f\r"); }
+std::string trimWhitespace(const std::string& text) {
+    return trim(text, " \t\n\v\f\r");
+}
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

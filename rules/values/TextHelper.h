@@ -15,7 +15,9 @@ int indexOf(const std::vector<std::string>& liste, const std::string& text);
 // feeds, then carriage returns from both ends, one kind after the other (so
 // tab, blank, tab is not blank).
 bool isNurLeerraum(const std::string& text);
-inline bool isBlank(const std::string& text) { return isNurLeerraum(text); }
+inline bool isBlank(const std::string& text) {
+    return isNurLeerraum(text);
+}
 
 // True for the empty text and for "null".
 bool isNullOrEmpty(const std::string& text);
@@ -27,8 +29,7 @@ std::string joinWithChar(const std::vector<std::string>& teile, char trenner);
 std::string stripFirstAndLast(const std::string& text);
 
 // Every character of the text that occurs in `zeichen` becomes `ersatz`.
-std::string replaceCharsBy(const std::string& text, const std::string& zeichen,
-                           const std::string& ersatz);
+std::string replaceCharsBy(const std::string& text, const std::string& zeichen, const std::string& ersatz);
 std::string replaceChar(const std::string& text, char von, char nach);
 // Every non-overlapping occurrence, left to right; replacements are not
 // rescanned. An empty `suche` changes nothing.
@@ -66,4 +67,4 @@ std::string trim(const std::string& text, const std::string& zeichen);
 // trim with blank, tab, line feed, vertical tab, form feed, carriage return.
 std::string trimWhitespace(const std::string& text);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -12,4 +12,4 @@ public:
         : std::runtime_error(message) {}
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -27,10 +27,11 @@ const Transformationen& transformationen() {
     return instanzen;
 }
 
-} // namespace
+}  // namespace
 
-void WertTransformation::apply(std::string& out, const std::string& wert, const KonvertierungsInformation& info,
-                               const IMetaFeld& quelle, const IMetaFeld& ziel) const {
+void WertTransformation::apply(std::string& out, const std::string& wert,
+                               const KonvertierungsInformation& info, const IMetaFeld& quelle,
+                               const IMetaFeld& ziel) const {
     if (info.getKonvertierungsArt() == KONSTANTE_ZUORDNUNG) {
         out = info.getKonstante();
         return;
@@ -41,8 +42,8 @@ void WertTransformation::apply(std::string& out, const std::string& wert, const 
 
 void WertTransformation::pruefeKonvertierungsArt(KonvertierungsArt art, const std::string& feldname) const {
     if (getErlaubteKonvertierungsArten().count(art) == 0) {
-        throw std::runtime_error("Die Konvertierungsart '" + konvertierungsArtToString(art) + "' wird fuer das Feld '" +
-                                 feldname + "' nicht unterstuetzt\n");
+        throw std::runtime_error("Die Konvertierungsart '" + konvertierungsArtToString(art) +
+                                 "' wird fuer das Feld '" + feldname + "' nicht unterstuetzt\n");
     }
 }
 
@@ -70,8 +71,8 @@ const WertTransformation& getWertTransformation(const std::string& feldtyp) {
         return t.enumeration;
     }
     static const char* const VORDEFINIERT[] = {
-        "EMail", "BIC", "IBAN", "Bundesfinanzamtsnummer", "Laenderkuerzel", "Steuernummer",
-        "UStIdNr", "DATUM_MMJJ", "DATUM_TTMMJJ", "Bundessteuernummer", "deutscheUStIdNr", "IDNr",
+        "EMail",   "BIC",        "IBAN",         "Bundesfinanzamtsnummer", "Laenderkuerzel",  "Steuernummer",
+        "UStIdNr", "DATUM_MMJJ", "DATUM_TTMMJJ", "Bundessteuernummer",     "deutscheUStIdNr", "IDNr",
     };
     for (const char* name : VORDEFINIERT) {
         if (feldtyp == name) {
@@ -92,4 +93,4 @@ std::string applyWertTransformation(const WertTransformation& transformation, co
     return out;
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

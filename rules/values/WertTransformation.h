@@ -45,4 +45,4 @@ std::string applyWertTransformation(const WertTransformation& transformation, co
                                     const KonvertierungsInformation& info, const IMetaFeld* quelle,
                                     const IMetaFeld* ziel);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

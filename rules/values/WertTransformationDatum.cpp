@@ -17,8 +17,8 @@ std::string extrahiereFormatTeil(const std::string& format, const std::string& w
                                  std::size_t laenge) {
     const std::size_t pos = format.find(buchstabe);
     if (pos == std::string::npos) {
-        throw std::invalid_argument("Das Datumsformat '" + format + "' enthaelt kein '" + std::string(1, buchstabe) +
-                                    "'");
+        throw std::invalid_argument("Das Datumsformat '" + format + "' enthaelt kein '" +
+                                    std::string(1, buchstabe) + "'");
     }
     return wert.substr(pos, laenge);
 }
@@ -55,7 +55,7 @@ Haelften halbiere(const std::string& text, std::size_t haelfte, bool ungerade) {
     return h;
 }
 
-} // namespace
+}  // namespace
 
 std::string konvertiereDatum(const std::string& wert, const KonvertierungsInformation& info,
                              const std::string& formatQuelle, const std::string& formatZiel) {
@@ -101,7 +101,8 @@ void WertTransformationDatum::transform(std::string& out, const std::string& wer
     }
 }
 
-WertTransformationDatumBereich::WertTransformationDatumBereich() : bereichsArten_{KONSTANTE_ZUORDNUNG, NONE} {}
+WertTransformationDatumBereich::WertTransformationDatumBereich()
+    : bereichsArten_{KONSTANTE_ZUORDNUNG, NONE} {}
 
 void WertTransformationDatumBereich::transform(std::string& out, const std::string& wert,
                                                const KonvertierungsInformation& info, const IMetaFeld& quelle,
@@ -120,4 +121,4 @@ void WertTransformationDatumBereich::transform(std::string& out, const std::stri
           konvertiereDatum(werte.ende, info, quellFormat.ende, zielFormat.ende);
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -25,10 +25,12 @@ void WertTransformationString::transform(std::string& out, const std::string& we
 
 WertTransformationJa::WertTransformationJa() : arten_{KONSTANTE_ZUORDNUNG, NONE} {}
 
-void WertTransformationJa::transform(std::string& out, const std::string& wert, const KonvertierungsInformation&,
-                                     const IMetaFeld& quelle, const IMetaFeld& ziel) const {
+void WertTransformationJa::transform(std::string& out, const std::string& wert,
+                                     const KonvertierungsInformation&, const IMetaFeld& quelle,
+                                     const IMetaFeld& ziel) const {
     const std::string zielTyp = feldEigenschaft<std::string>(ziel, "Feldtyp");
-    if ((zielTyp == "Ja" || zielTyp == "JaNein") && wert == feldEigenschaft<std::string>(quelle, "WertWahr")) {
+    if ((zielTyp == "Ja" || zielTyp == "JaNein") &&
+        wert == feldEigenschaft<std::string>(quelle, "WertWahr")) {
         out = feldEigenschaft<std::string>(ziel, "WertWahr");
     } else {
         out = wert;
@@ -79,4 +81,4 @@ void WertTransformationVordefiniert::transform(std::string& out, const std::stri
     out = wert;
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -23,7 +23,7 @@ std::size_t zeichenNach(const std::string& text, char trenner) {
     return pos == std::string::npos ? 0 : text.size() - pos - 1;
 }
 
-} // namespace
+}  // namespace
 
 bool isZahlFeld(const IMetaFeld& feld) {
     const std::string typ = feldEigenschaft<std::string>(feld, "Feldtyp");
@@ -75,44 +75,46 @@ void WertTransformationZahl::transform(std::string& out, const std::string& wert
     std::string text;
     const KonvertierungsArt art = info.getKonvertierungsArt();
     switch (art) {
-    case RUNDEN:
-    case AUFRUNDEN:
-    case ABRUNDEN: {
-        const int mode = static_cast<int>(art);
-        text = gueltig(gueltig(r, wert).runde(0, mode), wert).toString(n, mode);
-        break;
-    }
-    case AUFRUNDEN_UND_VORZEICHEN_WECHSEL:
-    case ABRUNDEN_UND_VORZEICHEN_WECHSEL:
-    case RUNDEN_UND_VORZEICHEN_WECHSEL: {
-        const int mode = art == AUFRUNDEN_UND_VORZEICHEN_WECHSEL ? 1 : art == ABRUNDEN_UND_VORZEICHEN_WECHSEL ? 2 : 0;
-        const RationalNumber gewechselt = gueltig(gueltig(r, wert).runde(0, mode), wert) * minusEins;
-        text = gueltig(gewechselt, wert).toString(n, mode);
-        break;
-    }
-    case VORZEICHEN_WECHSEL: {
-        int stellen = n;
-        if (n == 0 && wert.find(q) != std::string::npos) {
-            stellen = static_cast<int>(zeichenNach(wert, q));
-            if (zielIstZahl && stellen > m) {
-                stellen = m;
-            }
+        case RUNDEN:
+        case AUFRUNDEN:
+        case ABRUNDEN: {
+            const int mode = static_cast<int>(art);
+            text = gueltig(gueltig(r, wert).runde(0, mode), wert).toString(n, mode);
+            break;
         }
-        const RationalNumber gewechselt = gueltig(r, wert) * minusEins;
-        text = entferneNachkommaNullen(gueltig(gewechselt, wert).toString(stellen, 0), n);
-        break;
-    }
-    case KONSTANTE_ZUORDNUNG:
-        text = info.getKonstante();
-        break;
-    case NONE:
-        // A value without decimals gets the target's own separator, so that
-        // the target's format accepts it.
-        text = mitNachkommastellen(replaceChar(wert, q, z), n, z);
-        break;
-    default:
-        throw std::runtime_error("Konvertierungsart '" + toString(static_cast<int>(art)) +
-                                 "' fuer Quellfelder vom Typ Zahl und GeldBetrag nicht erlaubt.");
+        case AUFRUNDEN_UND_VORZEICHEN_WECHSEL:
+        case ABRUNDEN_UND_VORZEICHEN_WECHSEL:
+        case RUNDEN_UND_VORZEICHEN_WECHSEL: {
+            const int mode = art == AUFRUNDEN_UND_VORZEICHEN_WECHSEL  ? 1
+                             : art == ABRUNDEN_UND_VORZEICHEN_WECHSEL ? 2
+                                                                      : 0;
+            const RationalNumber gewechselt = gueltig(gueltig(r, wert).runde(0, mode), wert) * minusEins;
+            text = gueltig(gewechselt, wert).toString(n, mode);
+            break;
+        }
+        case VORZEICHEN_WECHSEL: {
+            int stellen = n;
+            if (n == 0 && wert.find(q) != std::string::npos) {
+                stellen = static_cast<int>(zeichenNach(wert, q));
+                if (zielIstZahl && stellen > m) {
+                    stellen = m;
+                }
+            }
+            const RationalNumber gewechselt = gueltig(r, wert) * minusEins;
+            text = entferneNachkommaNullen(gueltig(gewechselt, wert).toString(stellen, 0), n);
+            break;
+        }
+        case KONSTANTE_ZUORDNUNG:
+            text = info.getKonstante();
+            break;
+        case NONE:
+            // A value without decimals gets the target's own separator, so that
+            // the target's format accepts it.
+            text = mitNachkommastellen(replaceChar(wert, q, z), n, z);
+            break;
+        default:
+            throw std::runtime_error("Konvertierungsart '" + toString(static_cast<int>(art)) +
+                                     "' fuer Quellfelder vom Typ Zahl und GeldBetrag nicht erlaubt.");
     }
     if (info.getZusatzFlag() && text.find('-') != std::string::npos) {
         text = mitNachkommastellen("0", n, z);
@@ -120,4 +122,4 @@ void WertTransformationZahl::transform(std::string& out, const std::string& wert
     out = replaceChar(text, ',', z);
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -117,4 +117,4 @@ std::string mitNachkommastellen(const std::string& text, int n, char trenner = '
 std::string konvertiereDatum(const std::string& wert, const KonvertierungsInformation& info,
                              const std::string& formatQuelle, const std::string& formatZiel);
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -46,7 +46,7 @@ ZUVDate kombiniere(const ZUVDate& a, const ZUVDate& b, Waehle waehleErstes) {
     return ZUVDate(datum, unvollstaendig, false);
 }
 
-} // namespace
+}  // namespace
 
 const ZUVDate ZUVDate::UNGUELTIG(boost::posix_time::not_a_date_time, false, true);
 const ZUVDate ZUVDate::UNVOLLSTAENDIG(boost::posix_time::not_a_date_time, true, false);
@@ -64,19 +64,17 @@ bool ZUVDate::operator==(const ZUVDate& other) const {
 }
 
 ZUVDate ZUVDate::max(const ZUVDate& a, const ZUVDate& b) {
-    return kombiniere(a, b, [](const boost::posix_time::ptime& x, const boost::posix_time::ptime& y) {
-        return x > y;
-    });
+    return kombiniere(
+        a, b, [](const boost::posix_time::ptime& x, const boost::posix_time::ptime& y) { return x > y; });
 }
 
 ZUVDate ZUVDate::min(const ZUVDate& a, const ZUVDate& b) {
-    return kombiniere(a, b, [](const boost::posix_time::ptime& x, const boost::posix_time::ptime& y) {
-        return x < y;
-    });
+    return kombiniere(
+        a, b, [](const boost::posix_time::ptime& x, const boost::posix_time::ptime& y) { return x < y; });
 }
 
 ZUVDate ZUVDate::alsUnvollstaendig() const {
     return ZUVDate(datum_, true, ungueltig_);
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

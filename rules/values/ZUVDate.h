@@ -41,4 +41,4 @@ private:
     bool ungueltig_;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

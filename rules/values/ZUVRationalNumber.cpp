@@ -27,7 +27,7 @@ bool einerUngueltig(const ZUVRationalNumber& a, const ZUVRationalNumber& b) {
     return a.isWertUngueltig() || b.isWertUngueltig();
 }
 
-} // namespace
+}  // namespace
 
 const ZUVRationalNumber ZUVRationalNumber::UNVOLLSTAENDIG(0, false, true, true, true);
 const ZUVRationalNumber ZUVRationalNumber::UNGUELTIG(0, true, false, false, false);
@@ -55,16 +55,18 @@ ZUVRationalNumber ZUVRationalNumber::operator+(const ZUVRationalNumber& b) const
     if (einerUngueltig(*this, b)) {
         return UNGUELTIGER_WERT;
     }
-    return ZUVRationalNumber(wert_ + b.wert_, ungueltig_ || b.ungueltig_, moeglichGroesser_ || b.moeglichGroesser_,
-                             moeglichKleiner_ || b.moeglichKleiner_, ohneWert_ && b.ohneWert_);
+    return ZUVRationalNumber(wert_ + b.wert_, ungueltig_ || b.ungueltig_,
+                             moeglichGroesser_ || b.moeglichGroesser_, moeglichKleiner_ || b.moeglichKleiner_,
+                             ohneWert_ && b.ohneWert_);
 }
 
 ZUVRationalNumber ZUVRationalNumber::operator-(const ZUVRationalNumber& b) const {
     if (einerUngueltig(*this, b)) {
         return UNGUELTIGER_WERT;
     }
-    return ZUVRationalNumber(wert_ - b.wert_, ungueltig_ || b.ungueltig_, moeglichGroesser_ || b.moeglichKleiner_,
-                             moeglichKleiner_ || b.moeglichGroesser_, ohneWert_ && b.ohneWert_);
+    return ZUVRationalNumber(wert_ - b.wert_, ungueltig_ || b.ungueltig_,
+                             moeglichGroesser_ || b.moeglichKleiner_, moeglichKleiner_ || b.moeglichGroesser_,
+                             ohneWert_ && b.ohneWert_);
 }
 
 ZUVRationalNumber ZUVRationalNumber::operator*(const ZUVRationalNumber& b) const {
@@ -108,14 +110,16 @@ ZUVRationalNumber ZUVRationalNumber::abs() const {
         return UNGUELTIGER_WERT;
     }
     return ZUVRationalNumber(wert_.abs(), ungueltig_, moeglichGroesser_ || moeglichKleiner_,
-                             (isPositiv() && moeglichKleiner_) || (isNegativ() && moeglichGroesser_), ohneWert_);
+                             (isPositiv() && moeglichKleiner_) || (isNegativ() && moeglichGroesser_),
+                             ohneWert_);
 }
 
 ZUVRationalNumber ZUVRationalNumber::kehrwert() const {
     if (isWertUngueltig()) {
         return UNGUELTIGER_WERT;
     }
-    return ZUVRationalNumber(wert_.kehrwert(), ungueltig_, moeglichKleiner_ || (isNegativ() && moeglichGroesser_),
+    return ZUVRationalNumber(wert_.kehrwert(), ungueltig_,
+                             moeglichKleiner_ || (isNegativ() && moeglichGroesser_),
                              moeglichGroesser_ || (isPositiv() && moeglichKleiner_), ohneWert_);
 }
 
@@ -123,7 +127,8 @@ ZUVRationalNumber ZUVRationalNumber::runde(int kommastellen, int mode) const {
     if (isWertUngueltig()) {
         return UNGUELTIGER_WERT;
     }
-    return ZUVRationalNumber(wert_.runde(kommastellen, mode), ungueltig_, moeglichGroesser_, moeglichKleiner_, false);
+    return ZUVRationalNumber(wert_.runde(kommastellen, mode), ungueltig_, moeglichGroesser_, moeglichKleiner_,
+                             false);
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -29,10 +29,9 @@ public:
     // A field value read as a number; a missing value of a number field
     // without sign cannot be below 0 (see zahlAusFeldwert).
     ZUVRationalNumber(const ZUVString& text, const IFormatDefinition* format);
-    ZUVRationalNumber(const RationalNumber& wert, bool ungueltig, bool moeglichGroesser,
-                      bool moeglichKleiner, bool ohneWert);
-    ZUVRationalNumber(int wert, bool ungueltig, bool moeglichGroesser, bool moeglichKleiner,
+    ZUVRationalNumber(const RationalNumber& wert, bool ungueltig, bool moeglichGroesser, bool moeglichKleiner,
                       bool ohneWert);
+    ZUVRationalNumber(int wert, bool ungueltig, bool moeglichGroesser, bool moeglichKleiner, bool ohneWert);
 
     bool isUngueltig() const override { return ungueltig_; }
     bool isUnvollstaendig() const override { return moeglichGroesser_ || moeglichKleiner_; }
@@ -81,4 +80,4 @@ private:
     bool ohneWert_;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

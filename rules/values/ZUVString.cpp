@@ -17,4 +17,4 @@ ZUVString ZUVString::concat(const std::string& text) const {
     return ZUVString(text_ + text, unvollstaendig_ && text.empty(), ungueltig_);
 }
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

@@ -18,4 +18,4 @@ protected:
     ZUVValue& operator=(const ZUVValue&) = default;
 };
 
-} // namespace sarvekrules_42_0
+}  // namespace sarvekrules_42_0

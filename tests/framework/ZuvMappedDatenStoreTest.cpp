@@ -57,9 +57,9 @@ TEST_F(MappedStoreTest, MappedAndOwnNamesKeepOneKeyOrder) {
     block->setWert(&eigen, "c");
     const ZUVIdentifier vorne("/A", {1, 1});
     EXPECT_TRUE(block->addWert(vorne, "a"));
-    EXPECT_EQ(namesInOrder(), (std::vector<std::string>{"/A/1=a", "/Anfrage/Bis/1=b", "/Anfrage/C/1=c",
-                                                        "/Anfrage/Id/1=id1", "/Anfrage/Id/2=id2",
-                                                        "/Anfrage/Von/1=v"}));
+    EXPECT_EQ(namesInOrder(),
+              (std::vector<std::string>{"/A/1=a", "/Anfrage/Bis/1=b", "/Anfrage/C/1=c", "/Anfrage/Id/1=id1",
+                                        "/Anfrage/Id/2=id2", "/Anfrage/Von/1=v"}));
     const ZUVIdentifier bis("/Anfrage/Bis", {1, 1});
     EXPECT_EQ(block->getWert(&bis), "b");
     EXPECT_TRUE(block->hasFeld(ZUVIdentifier("/Anfrage/Id", {2, 1})));

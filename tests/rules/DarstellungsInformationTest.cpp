@@ -45,5 +45,5 @@ TEST(DarstellungsInformationTest, KopieIstUnabhaengig) {
     EXPECT_EQ(kopie.get("DatumTrenner"), "null");
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/lexical_cast.hpp>
-#include <gtest/gtest.h>
 
 #include "rules/values/DatumGrenze.h"
 #include "rules/values/DatumHelfer.h"
@@ -34,7 +34,7 @@ std::vector<std::string> bereich(const std::string& wert, const std::string& tre
     return teile;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DatumHelferOrakel, MonthLengthsAndLeapYearsOverTheWholeCalendar) {
     const auto zeilen = leseTabelle("date_calendar.txt");
@@ -134,11 +134,16 @@ TEST(DatumHelfer, ChecksDatesAgainstSimplePatterns) {
         const char* muster;
         bool gueltig;
     } faelle[] = {
-        {"31.04.2021", "dd.MM.yyyy", false}, {"30.04.2021", "dd.MM.yyyy", true},
-        {"12.2021", "MM.yyyy", true},        {"13.2021", "MM.yyyy", false},
-        {"1.1.2021", "dd.MM.yyyy", false},   {"31.12", "dd.MM", true},
-        {"31", "dd", false},                 {"ab.cd.efgh", "dd.MM.yyyy", false},
-        {"2021", "yyyy", true},              {"x", "x", false},
+        {"31.04.2021", "dd.MM.yyyy", false},
+        {"30.04.2021", "dd.MM.yyyy", true},
+        {"12.2021", "MM.yyyy", true},
+        {"13.2021", "MM.yyyy", false},
+        {"1.1.2021", "dd.MM.yyyy", false},
+        {"31.12", "dd.MM", true},
+        {"31", "dd", false},
+        {"ab.cd.efgh", "dd.MM.yyyy", false},
+        {"2021", "yyyy", true},
+        {"x", "x", false},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(f.gueltig, isGueltigesDatumNachMuster(f.wert, f.muster)) << f.wert;
@@ -148,7 +153,8 @@ TEST(DatumHelfer, ChecksDatesAgainstSimplePatterns) {
 TEST(DatumHelfer, SplitsRangesAtTheWholeSeparator) {
     EXPECT_EQ((std::vector<std::string>{"01.01.2021", "01.01.2021"}), bereich("01.01.2021", "-"));
     EXPECT_EQ((std::vector<std::string>{"01.01.2021", "31.12.2021"}), bereich("01.01.2021-31.12.2021", "-"));
-    EXPECT_EQ((std::vector<std::string>{"01.01.2021", "31.12.2021"}), bereich("01.01.2021 - 31.12.2021", " - "));
+    EXPECT_EQ((std::vector<std::string>{"01.01.2021", "31.12.2021"}),
+              bereich("01.01.2021 - 31.12.2021", " - "));
     EXPECT_EQ((std::vector<std::string>{"01.01.2021", ""}), bereich("01.01.2021-", "-"));
     EXPECT_EQ((std::vector<std::string>{"0101", "3112"}), bereich("01013112", ""));
 }

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
+#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "rules/meta/DatumsTeil.h"
 #include "rules/values/DatumGrenze.h"
@@ -26,7 +26,7 @@ std::string nachMonatUndTag(std::string wert, std::string muster, const DatumGre
     return parser.getWert() + " " + parser.getMuster();
 }
 
-} // namespace
+}  // namespace
 
 TEST(DatumGrenze, StartAndEndOfAPeriod) {
     EXPECT_EQ(0, DatumGrenze::ANFANG.getWert());
@@ -141,7 +141,8 @@ TEST(DatumParser, ComparisonPointOrdersUnknownPartsLast) {
         {"15.06.2021 10", "dd.MM.yyyy HH", "2021-06-15 10:00:00"},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(time_from_string(f.zeitpunkt), DatumParser(f.wert, f.muster).getVergleichsZeitpunkt()) << f.wert;
+        EXPECT_EQ(time_from_string(f.zeitpunkt), DatumParser(f.wert, f.muster).getVergleichsZeitpunkt())
+            << f.wert;
     }
     EXPECT_EQ("30", DatumParser("15.06.2021", "dd.MM.yyyy").getLetztenTagText());
     EXPECT_EQ("29", DatumParser("15.02.2024", "dd.MM.yyyy").getLetztenTagText());

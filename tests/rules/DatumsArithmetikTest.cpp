@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
+#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "rules/values/DatumsArithmetik.h"
 #include "tests/rules/TabellenDatei.h"
@@ -27,8 +27,9 @@ std::string text(const ptime& t) {
 
 int einheit(const std::string& name) {
     static const std::map<std::string, int> einheiten = {
-        {"JAHR", DatumsEinheit::JAHR},     {"MONAT", DatumsEinheit::MONAT},   {"TAG", DatumsEinheit::TAG},
-        {"STUNDE", DatumsEinheit::STUNDE}, {"MINUTE", DatumsEinheit::MINUTE}, {"SEKUNDE", DatumsEinheit::SEKUNDE},
+        {"JAHR", DatumsEinheit::JAHR},     {"MONAT", DatumsEinheit::MONAT},
+        {"TAG", DatumsEinheit::TAG},       {"STUNDE", DatumsEinheit::STUNDE},
+        {"MINUTE", DatumsEinheit::MINUTE}, {"SEKUNDE", DatumsEinheit::SEKUNDE},
     };
     return einheiten.at(name);
 }
@@ -58,7 +59,7 @@ std::string bereichsFehler(const std::string& start, const std::string& anzahl, 
 
 const char* const JAHRESBEREICH = "Year is out of valid range: 1400..9999";
 
-} // namespace
+}  // namespace
 
 TEST(DatumsArithmetikOrakel, AdditionAgreesWithTheCalendar) {
     const auto zeilen = leseTabelle("date_addition.txt");
@@ -188,14 +189,16 @@ TEST(DatumsArithmetik, DifferencesInWholeUnits) {
         {"2021-01-01 00:00:00", "2021-01-01 01:30:59", DatumsEinheit::MINUTE, "90"},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(f.ergebnis, kurz(dateDifference(datum(f.von), datum(f.bis), f.einheit))) << f.von << " " << f.bis;
+        EXPECT_EQ(f.ergebnis, kurz(dateDifference(datum(f.von), datum(f.bis), f.einheit)))
+            << f.von << " " << f.bis;
     }
 }
 
 TEST(DatumsArithmetik, InfinitiesAreNeitherMovedNorMeasured) {
     const ZUVDate unendlich(ptime(boost::posix_time::pos_infin), false, false);
     EXPECT_TRUE(addToDate(unendlich, menge("1"), DatumsEinheit::TAG).getDatum().is_pos_infinity());
-    EXPECT_TRUE(dateDifference(datum("2021-01-01 00:00:00"), unendlich, DatumsEinheit::TAG).isWertUngueltig());
+    EXPECT_TRUE(
+        dateDifference(datum("2021-01-01 00:00:00"), unendlich, DatumsEinheit::TAG).isWertUngueltig());
 }
 
 TEST(DatumsArithmetik, DifferencesAndPartsCarryTheInputStates) {

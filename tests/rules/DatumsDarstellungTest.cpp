@@ -39,11 +39,12 @@ std::string konstruktionsFehler(const std::map<std::string, std::string>& eintra
     return "";
 }
 
-const std::string KONSISTENZ = "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder "
-                               "'DatumReihenfolge' ein Wert spezifiziert wird, muss fuer die anderen Schluessel "
-                               "auch ein Wert spezifiziert werden.";
+const std::string KONSISTENZ =
+    "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder "
+    "'DatumReihenfolge' ein Wert spezifiziert wird, muss fuer die anderen Schluessel "
+    "auch ein Wert spezifiziert werden.";
 
-} // namespace
+}  // namespace
 
 TEST(DatumsDarstellungOrakel, RoundTripOverAllOrdersWithAndWithoutLeadingZeros) {
     const auto zeilen = leseTabelle("date_presentation.txt");
@@ -76,12 +77,21 @@ TEST(DatumsDarstellung, RejectsUnusableSettingsInOrder) {
         {{{"DatumTrenner", "/"}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "jmt"}},
          "Ungueltige Reihenfolge 'jmt' fuer Datumsbestandteile."},
         {{{"DatumNullenOptional", "ja"}}, "Schluessel 'DatumNullenOptional' hat unzulaessigen Wert 'ja'"},
-        {{{"DatumNullenOptional", "j"}}, "DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert."},
-        {{{"DatumTrenner", ""}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}, {"DatumNullenOptional", "j"}},
+        {{{"DatumNullenOptional", "j"}},
+         "DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert."},
+        {{{"DatumTrenner", ""},
+          {"DatumBereichTrenner", "-"},
+          {"DatumReihenfolge", "TMJ"},
+          {"DatumNullenOptional", "j"}},
          "DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert."},
         // The order is read before the other checks run.
-        {{{"DatumReihenfolge", "XYZ"}, {"DatumNullenOptional", "ja"}}, "Ungueltige Reihenfolge 'XYZ' fuer Datumsbestandteile."},
-        {{{"DatumTrenner", "/"}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}, {"DatumNullenOptional", "n"}}, ""},
+        {{{"DatumReihenfolge", "XYZ"}, {"DatumNullenOptional", "ja"}},
+         "Ungueltige Reihenfolge 'XYZ' fuer Datumsbestandteile."},
+        {{{"DatumTrenner", "/"},
+          {"DatumBereichTrenner", "-"},
+          {"DatumReihenfolge", "TMJ"},
+          {"DatumNullenOptional", "n"}},
+         ""},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(f.fehler, konstruktionsFehler(f.eintraege));
@@ -120,8 +130,10 @@ TEST(DatumsDarstellung, ConvertsRangesAcrossTheYearEnd) {
     EXPECT_EQ("20.12~29.02", vor2024.datumBereichNachIntern("20.12-29.02", "dd.MM", "~", 1));
     EXPECT_THROW(vor2024.datumBereichNachIntern("20.12-29.02", "dd.MM", "~", 0), std::runtime_error);
     const DatumsDarstellung jmt = darstellung("JMT", "n");
-    EXPECT_EQ("01.01.2021~31.12.2021", jmt.datumBereichNachIntern("2021/01/01-2021/12/31", "dd.MM.yyyy", "~", 0));
-    EXPECT_EQ("2021/01/01-2021/12/31", jmt.datumBereichNachDarstellung("01.01.2021~31.12.2021", "dd.MM.yyyy", "~", 0));
+    EXPECT_EQ("01.01.2021~31.12.2021",
+              jmt.datumBereichNachIntern("2021/01/01-2021/12/31", "dd.MM.yyyy", "~", 0));
+    EXPECT_EQ("2021/01/01-2021/12/31",
+              jmt.datumBereichNachDarstellung("01.01.2021~31.12.2021", "dd.MM.yyyy", "~", 0));
     EXPECT_EQ("-", jmt.getDatumBereichTrenner("~"));
     EXPECT_EQ("~", DatumsDarstellung(2021, DarstellungsInformation()).getDatumBereichTrenner("~"));
 }
@@ -168,10 +180,11 @@ TEST(DarstellungsKonverter, DefaultsWithoutSettings) {
 }
 
 TEST(DarstellungsKonverter, ReadsSeparatorsTextsAndSwitches) {
-    const DarstellungsKonverter k(',', info({{"DezimalTrenner", "."},
-                                             {"WertWahr", "Ja"},
-                                             {"KonvertiereEnumerationen", "J"},
-                                             {"KonvertiereSteuernummer", "j"}}),
+    const DarstellungsKonverter k(',',
+                                  info({{"DezimalTrenner", "."},
+                                        {"WertWahr", "Ja"},
+                                        {"KonvertiereEnumerationen", "J"},
+                                        {"KonvertiereSteuernummer", "j"}}),
                                   2021);
     EXPECT_EQ('.', k.getDezimalTrenner());
     EXPECT_EQ(',', k.getInternerDezimalTrenner());

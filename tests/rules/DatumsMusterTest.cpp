@@ -1,10 +1,10 @@
 #include <stdexcept>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
+#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "rules/values/DatumParser.h"
 #include "rules/values/DatumsMuster.h"
@@ -38,7 +38,7 @@ const char* const KEINE_TEILE = "ParserFehler - es konnte keine \"datumPartsList
 const char* const UNGUELTIGE_TEILE =
     "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind ungueltig.";
 
-} // namespace
+}  // namespace
 
 TEST(DatumsMuster, LettersAndSeparatorsInPatternOrder) {
     EXPECT_EQ("dMy", buchstaben("dd.MM.yyyy"));
@@ -60,7 +60,10 @@ TEST(DatumsMuster, PatternBecomesAnAnchoredExpression) {
     leseZahlengruppen("05.03.2021x", "dd.MM.yyyy", zahlen);
     EXPECT_TRUE(zahlen.empty());
     // A value that is not UTF-8 fits no pattern.
-    EXPECT_TRUE(zerlegeWert("05\xFF" "03.2021", "dd.MM.yyyy").empty());
+    EXPECT_TRUE(zerlegeWert("05\xFF"
+                            "03.2021",
+                            "dd.MM.yyyy")
+                    .empty());
     // Cached and fresh expressions agree.
     const Regex& a = cachedDatePatternRegex("dd.MM.yyyy");
     EXPECT_EQ(&a, &cachedDatePatternRegex("dd.MM.yyyy"));
@@ -99,7 +102,7 @@ TEST(DatumsMuster, CacheIsSharedAcrossThreads) {
 struct ParseFall {
     const char* wert;
     const char* muster;
-    const char* erwartet; // empty: the value does not fit
+    const char* erwartet;  // empty: the value does not fit
 };
 
 TEST(DatumsMuster, ReadsValuesByTheirPattern) {
@@ -127,7 +130,7 @@ TEST(DatumsMuster, ReadsValuesByTheirPattern) {
 
 TEST(DatumsMuster, CheckedReadRejectsPartsOutOfRange) {
     const ParseFall faelle[] = {
-        {"29.02", "dd.MM", ""}, // without a year there is no leap year
+        {"29.02", "dd.MM", ""},  // without a year there is no leap year
         {"00.03.2021", "dd.MM.yyyy", ""},
         {"31.04.2021", "dd.MM.yyyy", ""},
         {"01.13.2021", "dd.MM.yyyy", ""},
@@ -140,7 +143,8 @@ TEST(DatumsMuster, CheckedReadRejectsPartsOutOfRange) {
     // The unchecked read leaves the day range to the calendar, the time
     // unchecked.
     EXPECT_THROW(DatumParser("00.03.2021", "dd.MM.yyyy").parse(), std::out_of_range);
-    EXPECT_EQ(time_from_string("2021-01-02 01:00:00"), DatumParser("01.01.2021 25:00", "dd.MM.yyyy HH:mm").parse());
+    EXPECT_EQ(time_from_string("2021-01-02 01:00:00"),
+              DatumParser("01.01.2021 25:00", "dd.MM.yyyy HH:mm").parse());
 }
 
 TEST(DatumsMuster, DateFromPartsThrowsTheCalendarsErrorsInOrder) {

@@ -42,5 +42,5 @@ TEST(DatumsTeilTest, FromBuchstabeKenntNurJMT) {
     }
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -39,8 +39,7 @@ TEST(FehlerLookupTest, VerifierTexteStimmenMitDerReferenztabelleUeberein) {
     ASSERT_FALSE(zeilen.empty());
     for (const auto& zeile : zeilen) {
         const int id = std::stoi(zeile[1]);
-        EXPECT_EQ(getDefaultFehlerLookup().getFehlertext(zeile[0], id), zeile[2])
-            << zeile[0] << " " << id;
+        EXPECT_EQ(getDefaultFehlerLookup().getFehlertext(zeile[0], id), zeile[2]) << zeile[0] << " " << id;
         if (zeile[0] != "ungueltigeBundessteuernummer") {
             EXPECT_EQ(getPamoFehlerLookup().getFehlertext(zeile[0], id), zeile[2]);
         }
@@ -76,5 +75,5 @@ TEST(FehlerLookupTest, PamoBundessteuernummerHatEinenTextFuerJedeId) {
     EXPECT_EQ(getPamoFehlerLookup().getFehlertext("ungueltigeIBAN", 0), "");
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

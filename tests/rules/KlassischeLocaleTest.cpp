@@ -40,5 +40,5 @@ TEST_F(KlassischeLocaleTest, ZahlTexteBleibenUngruppiert) {
               "Unbekannte fehlerId '1000'\n");
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -12,9 +12,13 @@ namespace sarvekrules_42_0 {
 namespace {
 
 // z/n built the way the reference tables assume.
-RationalNumber bruch(long z, long n) { return RationalNumber(z) / RationalNumber(n); }
+RationalNumber bruch(long z, long n) {
+    return RationalNumber(z) / RationalNumber(n);
+}
 
-RationalNumber ungueltig() { return RationalNumber(1, 0); }
+RationalNumber ungueltig() {
+    return RationalNumber(1, 0);
+}
 
 TEST(RationalNumberTest, RechnenUndVergleichenWieDieReferenztabelle) {
     const auto zeilen = leseTabelle("rational_arith.tsv");
@@ -49,10 +53,9 @@ TEST(RationalNumberTest, RundenUndTextWieDieReferenztabelle) {
     for (const auto& z : zeilen) {
         ASSERT_EQ(z.size(), 5u);
         const std::string::size_type strich = z[0].find('/');
-        const RationalNumber wert = strich == std::string::npos
-                                        ? RationalNumber(z[0])
-                                        : bruch(std::stol(z[0].substr(0, strich)),
-                                                std::stol(z[0].substr(strich + 1)));
+        const RationalNumber wert = strich == std::string::npos ? RationalNumber(z[0])
+                                                                : bruch(std::stol(z[0].substr(0, strich)),
+                                                                        std::stol(z[0].substr(strich + 1)));
         const int stellen = std::stoi(z[1]);
         const int modus = std::stoi(z[2]);
         const std::string fall = z[0] + " auf " + z[1] + " Stellen, Modus " + z[2];
@@ -93,8 +96,7 @@ TEST(RationalNumberTest, Konstruktoren) {
     EXPECT_EQ(RationalNumber(INT_MIN, -1).toBruchString(), "2147483648");
     EXPECT_TRUE(RationalNumber(1, 0).isWertUngueltig());
     EXPECT_EQ(RationalNumber(4000000000u).toBruchString(), "4000000000");
-    EXPECT_EQ(RationalNumber(static_cast<unsigned long>(LONG_MAX)).toBruchString(),
-              "9223372036854775807");
+    EXPECT_EQ(RationalNumber(static_cast<unsigned long>(LONG_MAX)).toBruchString(), "9223372036854775807");
     EXPECT_TRUE(RationalNumber(static_cast<unsigned long>(LONG_MAX) + 1).isWertUngueltig());
     EXPECT_EQ(RationalNumber(-7L).toBruchString(), "-7");
 }
@@ -197,5 +199,5 @@ TEST(RationalNumberTest, GgTUndZehnerpotenzen) {
     EXPECT_EQ(RationalNumber::zehnerPotenz(19), 10000000000000000000u);
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -112,5 +112,5 @@ TEST(RegexTest, Utf8ZeichenZaehlenAlsEinZeichen) {
     EXPECT_TRUE(RegexMatch(einZeichen, umlaut).matchesWhole());
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -15,14 +15,9 @@ struct SplitFall {
 
 TEST(TextHelperTest, SplitBehaeltOderVerwirftNurDasLeereLetzteFeld) {
     const SplitFall faelle[] = {
-        {"", {""}, {""}},
-        {"abc", {"abc"}, {"abc"}},
-        {"a,b", {"a", "b"}, {"a", "b"}},
-        {"a,", {"a", ""}, {"a"}},
-        {",a", {"", "a"}, {"", "a"}},
-        {"a,,b", {"a", "", "b"}, {"a", "", "b"}},
-        {",", {"", ""}, {""}},
-        {"a,,", {"a", "", ""}, {"a", ""}},
+        {"", {""}, {""}},         {"abc", {"abc"}, {"abc"}},         {"a,b", {"a", "b"}, {"a", "b"}},
+        {"a,", {"a", ""}, {"a"}}, {",a", {"", "a"}, {"", "a"}},      {"a,,b", {"a", "", "b"}, {"a", "", "b"}},
+        {",", {"", ""}, {""}},    {"a,,", {"a", "", ""}, {"a", ""}},
     };
     for (const SplitFall& fall : faelle) {
         std::vector<std::string> mit{"vorher"};
@@ -51,16 +46,22 @@ TEST(TextHelperTest, TrimLaesstEinenNurAusDerMengeBestehendenTextRechtsStehen) {
 TEST(TextHelperTest, NurLeerraumEntferntJedeArtNurAnDenEnden) {
     EXPECT_TRUE(isNurLeerraum(""));
     EXPECT_TRUE(isNurLeerraum("  \t\t\n\r"));
-    EXPECT_TRUE(isBlank(" \t "));  // blanks go first, then the tab
+    EXPECT_TRUE(isBlank(" \t "));          // blanks go first, then the tab
     EXPECT_FALSE(isNurLeerraum("\t \t"));  // the blank is between the tabs
     EXPECT_FALSE(isNurLeerraum(" x "));
 }
 
 TEST(TextHelperTest, StrToIntLiestDieFuehrendeZahlUndKlemmtAufZweiunddreissigBit) {
     const std::pair<const char*, int32_t> faelle[] = {
-        {"12abc", 12},       {"abc", 0},          {"  -42", -42},         {"+7", 7},
-        {"", 0},             {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
-        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+        {"12abc", 12},
+        {"abc", 0},
+        {"  -42", -42},
+        {"+7", 7},
+        {"", 0},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(strToInt(fall.first), fall.second) << fall.first;
@@ -104,5 +105,5 @@ TEST(TextHelperTest, KleinschreibungAendertNurAsciiBuchstaben) {
     EXPECT_EQ(toLowerCopy("AbC-\xC3\x84Z"), "abc-\xC3\x84z");
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -16,7 +16,9 @@ TEST(Utf8TextTest, LaengeInZeichenOderBeiUngueltigemTextInBytes) {
         {"abc", 3},
         {"\xC3\xA4", 1},
         {"\xE2\x82\xAC", 1},
-        {"a\xC3\xA4\xE2\x82\xAC" "b", 4},
+        {"a\xC3\xA4\xE2\x82\xAC"
+         "b",
+         4},
         {"\xF0\x9F\x98\x80", 4},  // four-byte sequences are not decoded
         {"\xC3", 1},
         {"a\x80", 2},
@@ -28,8 +30,7 @@ TEST(Utf8TextTest, LaengeInZeichenOderBeiUngueltigemTextInBytes) {
     }
 }
 
-TEST(Utf8TextTest, DecodierenRueckt)
-{
+TEST(Utf8TextTest, DecodierenRueckt) {
     const std::string text = "a\xC3\xA4\xE2\x82\xAC\x80";
     std::size_t pos = 0;
     EXPECT_EQ(decodeUtf8Char(pos, text), 'a');
@@ -46,14 +47,21 @@ TEST(Utf8TextTest, DecodierenRueckt)
 }
 
 TEST(Utf8TextTest, TeilTextNachZeichen) {
-    const std::string text = "a\xC3\xA4" "b";
+    const std::string text =
+        "a\xC3\xA4"
+        "b";
     EXPECT_EQ(utf8Substring(text, 1, 1), "\xC3\xA4");
-    EXPECT_EQ(utf8Substring(text, 1, MAX), "\xC3\xA4" "b");
+    EXPECT_EQ(utf8Substring(text, 1, MAX),
+              "\xC3\xA4"
+              "b");
     EXPECT_EQ(utf8Substring(text, 0, 2), "a\xC3\xA4");
     EXPECT_EQ(utf8Substring(text, 5, 1), "");
     EXPECT_EQ(utf8Substring(text, 1, 0), "");
     // A count of 0 takes nothing, also from the first character.
-    EXPECT_EQ(utf8Substring("\xC3\xA4" "b", 0, 0), "");
+    EXPECT_EQ(utf8Substring("\xC3\xA4"
+                            "b",
+                            0, 0),
+              "");
     EXPECT_EQ(utf8Substring("", 0, 3), "");
     EXPECT_EQ(utf8Substring("abcdef", 2, 3), "cde");
     EXPECT_EQ(utf8Substring("\xE2\x82\xAC\xE2\x82\xAC", MAX, MAX), "");
@@ -79,5 +87,5 @@ TEST(Utf8TextTest, KodierenEinsBisDreiBytes) {
     EXPECT_EQ(out.str(), "A\xC3\xA4\xDF\xBF\xE0\xA0\x80\xE2\x82\xAC");
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -95,5 +95,5 @@ TEST(LoggerImplTest, SchweigtUndMeldetAllesAus) {
     EXPECT_FALSE(logger.isFatalEnabled());
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include <boost/any.hpp>
 #include <gtest/gtest.h>
+#include <boost/any.hpp>
 
 #include "rules/meta/IMetaFeld.h"
 #include "rules/values/KonvertierungsArt.h"
@@ -29,7 +29,9 @@ public:
         const auto it = werte_.find(key);
         return it == werte_.end() ? leer_ : it->second;
     }
-    const std::string& getSbKzText(const std::vector<int>&, const std::string&) const override { return name_; }
+    const std::string& getSbKzText(const std::vector<int>&, const std::string&) const override {
+        return name_;
+    }
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
         if (key != "WertZuordnung" || params.size() != 1) {
             throw std::runtime_error("unerwartet");
@@ -72,14 +74,13 @@ FeldStub datumFeld(const std::string& typ, const std::string& format) {
 }
 
 FeldStub jaNeinFeld(const std::string& typ, const std::string& wahr, const std::string& falsch) {
-    return FeldStub({{"Feldtyp", typ},
-                     {"Name", std::string("Schalter")},
-                     {"WertWahr", wahr},
-                     {"WertFalsch", falsch}});
+    return FeldStub(
+        {{"Feldtyp", typ}, {"Name", std::string("Schalter")}, {"WertWahr", wahr}, {"WertFalsch", falsch}});
 }
 
-std::string uebertrage(const std::string& feldtyp, const std::string& wert, const KonvertierungsInformation& info,
-                       const IMetaFeld& quelle, const IMetaFeld& ziel) {
+std::string uebertrage(const std::string& feldtyp, const std::string& wert,
+                       const KonvertierungsInformation& info, const IMetaFeld& quelle,
+                       const IMetaFeld& ziel) {
     std::string out;
     getWertTransformation(feldtyp).apply(out, wert, info, quelle, ziel);
     return out;
@@ -94,7 +95,7 @@ std::string fehlerText(const std::function<void()>& aufruf) {
     return "";
 }
 
-} // namespace
+}  // namespace
 
 TEST(KonvertierungsArt, NamesAndOrders) {
     EXPECT_EQ(RUNDEN, parseKonvertierungsArt("runden"));
@@ -122,12 +123,16 @@ TEST(WertTransformation, ChosenByFieldTypeWithTheirKinds) {
     EXPECT_EQ(&getWertTransformation("Zahl"), &getWertTransformation("GeldBetragMitCent"));
     EXPECT_EQ(&getWertTransformation("String"), &getWertTransformation("NichtAbgeschlosseneEnumeration"));
     EXPECT_EQ(&getWertTransformation("IDNr"), &getWertTransformation("DATUM_MMJJ"));
-    EXPECT_EQ("Der Feldtyp 'zahl' wird nicht unterstuetzt.", fehlerText([] { getWertTransformation("zahl"); }));
+    EXPECT_EQ("Der Feldtyp 'zahl' wird nicht unterstuetzt.",
+              fehlerText([] { getWertTransformation("zahl"); }));
     EXPECT_EQ((std::set<int>{3, 10, 11}), getWertTransformation("String").getErlaubteKonvertierungsArten());
-    EXPECT_EQ((std::set<int>{0, 1, 2, 4, 5, 6, 7, 11}), getWertTransformation("Zahl").getErlaubteKonvertierungsArten());
+    EXPECT_EQ((std::set<int>{0, 1, 2, 4, 5, 6, 7, 11}),
+              getWertTransformation("Zahl").getErlaubteKonvertierungsArten());
     EXPECT_EQ((std::set<int>{9, 10, 11}), getWertTransformation("Datum").getErlaubteKonvertierungsArten());
-    EXPECT_EQ((std::set<int>{10, 11}), getWertTransformation("DatumBereich").getErlaubteKonvertierungsArten());
-    EXPECT_EQ((std::set<int>{8, 10, 11}), getWertTransformation("Enumeration").getErlaubteKonvertierungsArten());
+    EXPECT_EQ((std::set<int>{10, 11}),
+              getWertTransformation("DatumBereich").getErlaubteKonvertierungsArten());
+    EXPECT_EQ((std::set<int>{8, 10, 11}),
+              getWertTransformation("Enumeration").getErlaubteKonvertierungsArten());
     EXPECT_EQ((std::set<int>{10, 11}), getWertTransformation("JaNein").getErlaubteKonvertierungsArten());
 }
 
@@ -136,10 +141,11 @@ TEST(WertTransformation, EntryAnswersConstantsAndRejectsOtherKinds) {
     const FeldStub ziel = zahlFeld(',');
     EXPECT_EQ("K", uebertrage("Zahl", "12", KonvertierungsInformation("K"), quelle, ziel));
     EXPECT_EQ("K", uebertrage("DatumBereich", "", KonvertierungsInformation("K"), textFeld("String"), ziel));
-    EXPECT_EQ("Die Konvertierungsart 'TRUNCATE' wird fuer das Feld 'Betrag' nicht unterstuetzt\n",
-              fehlerText([&] { uebertrage("Zahl", "12", KonvertierungsInformation(TRUNCATE), quelle, ziel); }));
+    EXPECT_EQ(
+        "Die Konvertierungsart 'TRUNCATE' wird fuer das Feld 'Betrag' nicht unterstuetzt\n",
+        fehlerText([&] { uebertrage("Zahl", "12", KonvertierungsInformation(TRUNCATE), quelle, ziel); }));
     EXPECT_EQ("12,00", applyWertTransformation(getWertTransformation("Zahl"), "12",
-                                                KonvertierungsInformation(NONE), &quelle, &ziel));
+                                               KonvertierungsInformation(NONE), &quelle, &ziel));
     EXPECT_THROW(applyWertTransformation(getWertTransformation("Zahl"), "12", KonvertierungsInformation(NONE),
                                          nullptr, &ziel),
                  std::invalid_argument);
@@ -169,7 +175,8 @@ TEST(WertTransformationZahl, RoundsAndChangesSigns) {
     };
     const FeldStub feld = zahlFeld(',');
     for (const auto& f : faelle) {
-        EXPECT_EQ(f.ergebnis, uebertrage("Zahl", f.wert, KonvertierungsInformation(f.art, "", f.zusatz), feld, feld))
+        EXPECT_EQ(f.ergebnis,
+                  uebertrage("Zahl", f.wert, KonvertierungsInformation(f.art, "", f.zusatz), feld, feld))
             << f.wert << " " << konvertierungsArtToString(f.art);
     }
 }
@@ -186,8 +193,10 @@ TEST(WertTransformationZahl, WritesTheTargetsSeparatorAndDecimals) {
     // Without decimals of its own the sign change keeps the source's
     // decimals, limited by the target, trailing zeros removed.
     const FeldStub ganz = zahlFeld(',', 0, 2);
-    EXPECT_EQ("-12,35", uebertrage("Zahl", "12,345", KonvertierungsInformation(VORZEICHEN_WECHSEL), komma, ganz));
-    EXPECT_EQ("-12,5", uebertrage("Zahl", "12,50", KonvertierungsInformation(VORZEICHEN_WECHSEL), komma, ganz));
+    EXPECT_EQ("-12,35",
+              uebertrage("Zahl", "12,345", KonvertierungsInformation(VORZEICHEN_WECHSEL), komma, ganz));
+    EXPECT_EQ("-12,5",
+              uebertrage("Zahl", "12,50", KonvertierungsInformation(VORZEICHEN_WECHSEL), komma, ganz));
     EXPECT_EQ("-12", uebertrage("Zahl", "12,00", KonvertierungsInformation(VORZEICHEN_WECHSEL), komma, ganz));
     // A target that is no number field takes no decimals.
     FeldStub text({{"Feldtyp", std::string("String")}, {"DezimalTrenner", ','}});
@@ -199,15 +208,16 @@ TEST(WertTransformationZahl, InvalidNumbersAndKindsThrow) {
     // Twenty digits do not fit a fraction of 64-bit numbers.
     EXPECT_THROW(uebertrage("Zahl", "123456789012345678901", KonvertierungsInformation(RUNDEN), feld, feld),
                  std::runtime_error);
-    EXPECT_THROW(uebertrage("Zahl", "123456789012345678901", KonvertierungsInformation(VORZEICHEN_WECHSEL), feld,
-                            feld),
+    EXPECT_THROW(uebertrage("Zahl", "123456789012345678901", KonvertierungsInformation(VORZEICHEN_WECHSEL),
+                            feld, feld),
                  std::runtime_error);
     std::string out;
     for (KonvertierungsArt art : {TRUNCATE, WERTE_ZUORDNUNG, FOLGE_JAHR}) {
         EXPECT_EQ("Konvertierungsart '" + std::to_string(static_cast<int>(art)) +
                       "' fuer Quellfelder vom Typ Zahl und GeldBetrag nicht erlaubt.",
                   fehlerText([&] {
-                      getWertTransformation("Zahl").transform(out, "1", KonvertierungsInformation(art), feld, feld);
+                      getWertTransformation("Zahl").transform(out, "1", KonvertierungsInformation(art), feld,
+                                                              feld);
                   }));
     }
 }
@@ -215,38 +225,49 @@ TEST(WertTransformationZahl, InvalidNumbersAndKindsThrow) {
 TEST(WertTransformationString, TruncatesByCharacters) {
     const FeldStub quelle = textFeld("String");
     const KonvertierungsInformation kuerzen(TRUNCATE);
-    EXPECT_EQ("\xC3\xA4\xC3\xB6\xC3\xBC" "ab", uebertrage("String", "\xC3\xA4\xC3\xB6\xC3\xBC" "abcd", kuerzen, quelle,
-                                                   textFeld("String", 5)));
+    EXPECT_EQ(
+        "\xC3\xA4\xC3\xB6\xC3\xBC"
+        "ab",
+        uebertrage("String",
+                   "\xC3\xA4\xC3\xB6\xC3\xBC"
+                   "abcd",
+                   kuerzen, quelle, textFeld("String", 5)));
     EXPECT_EQ("abc", uebertrage("String", "abc", kuerzen, quelle, textFeld("String", 5)));
     // No limit: nothing is cut.
     EXPECT_EQ("abcdef", uebertrage("String", "abcdef", kuerzen, quelle, textFeld("String", 0)));
     // Invalid UTF-8 is cut by bytes.
     EXPECT_EQ("ab\xFF", uebertrage("String", "ab\xFF\xFFxyz", kuerzen, quelle, textFeld("String", 3)));
-    EXPECT_EQ("abcdef", uebertrage("String", "abcdef", KonvertierungsInformation(NONE), quelle, textFeld("String", 2)));
+    EXPECT_EQ("abcdef",
+              uebertrage("String", "abcdef", KonvertierungsInformation(NONE), quelle, textFeld("String", 2)));
 }
 
 TEST(WertTransformationDatum, WritesTheTargetFormat) {
     const FeldStub quelle = datumFeld("Datum", "TT.MM.JJJJ");
     const KonvertierungsInformation folgeJahr(FOLGE_JAHR);
     const KonvertierungsInformation none(NONE);
-    EXPECT_EQ("28.02.2021", uebertrage("Datum", "29.02.2020", folgeJahr, quelle, datumFeld("Datum", "TT.MM.JJJJ")));
-    EXPECT_EQ("15.03.2022", uebertrage("Datum", "15.03.2021", folgeJahr, quelle, datumFeld("Datum", "TT.MM.JJJJ")));
-    EXPECT_EQ("00.00.0000", uebertrage("Datum", "00.00.0000", folgeJahr, quelle, datumFeld("Datum", "TT.MM.JJJJ")));
+    EXPECT_EQ("28.02.2021",
+              uebertrage("Datum", "29.02.2020", folgeJahr, quelle, datumFeld("Datum", "TT.MM.JJJJ")));
+    EXPECT_EQ("15.03.2022",
+              uebertrage("Datum", "15.03.2021", folgeJahr, quelle, datumFeld("Datum", "TT.MM.JJJJ")));
+    EXPECT_EQ("00.00.0000",
+              uebertrage("Datum", "00.00.0000", folgeJahr, quelle, datumFeld("Datum", "TT.MM.JJJJ")));
     EXPECT_EQ("03.21", uebertrage("Datum", "15.03.2021", none, quelle, datumFeld("DATUM_MMJJ", "")));
     EXPECT_EQ("15.03.21", uebertrage("Datum", "15.03.2021", none, quelle, datumFeld("DATUM_TTMMJJ", "")));
-    EXPECT_EQ("2021-03-15", uebertrage("Datum", "15.03.2021", none, quelle, datumFeld("Datum", "JJJJ-MM-TT")));
+    EXPECT_EQ("2021-03-15",
+              uebertrage("Datum", "15.03.2021", none, quelle, datumFeld("Datum", "JJJJ-MM-TT")));
     EXPECT_EQ("15.03.2021", uebertrage("Datum", "15.03.2021", none, quelle, datumFeld("String", "")));
-    EXPECT_THROW(uebertrage("Datum", "03.2021", none, datumFeld("Datum", "MM.JJJJ"), datumFeld("Datum", "TT.MM.JJJJ")),
-                 std::exception);
+    EXPECT_THROW(
+        uebertrage("Datum", "03.2021", none, datumFeld("Datum", "MM.JJJJ"), datumFeld("Datum", "TT.MM.JJJJ")),
+        std::exception);
 }
 
 TEST(WertTransformationDatum, RangesConvertBothHalves) {
     const FeldStub quelle = datumFeld("DatumBereich", "TT.MM.JJJJ-TT.MM.JJJJ");
     const KonvertierungsInformation none(NONE);
     EXPECT_EQ("2021-01-01/2021-12-31", uebertrage("DatumBereich", "01.01.2021-31.12.2021", none, quelle,
-                                                   datumFeld("DatumBereich", "JJJJ-MM-TT/JJJJ-MM-TT")));
+                                                  datumFeld("DatumBereich", "JJJJ-MM-TT/JJJJ-MM-TT")));
     EXPECT_EQ("01.01.2131.12.21", uebertrage("DatumBereich", "01.01.2021-31.12.2021", none, quelle,
-                                              datumFeld("DatumBereich", "TT.MM.JJTT.MM.JJ")));
+                                             datumFeld("DatumBereich", "TT.MM.JJTT.MM.JJ")));
     EXPECT_EQ("x", uebertrage("DatumBereich", "x", none, quelle, datumFeld("Datum", "TT.MM.JJJJ")));
 }
 

@@ -1,8 +1,8 @@
 #include <set>
 #include <string>
 
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
+#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "rules/values/ZUVDate.h"
 #include "rules/values/ZUVRationalNumber.h"
@@ -32,7 +32,7 @@ ZUVRationalNumber zahl(int wert, bool groesser = false, bool kleiner = false) {
     return ZUVRationalNumber(wert, false, groesser, kleiner, false);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ZUVDate, ConstantsAndStates) {
     EXPECT_TRUE(ZUVDate::UNGUELTIG.isUngueltig());
@@ -60,9 +60,13 @@ TEST(ZUVDate, MaxAndMin) {
 }
 
 TEST(ZUVDate, OrderIsStrictAndWeakWithDatesWithoutValue) {
-    const ZUVDate werte[] = {ZUVDate::UNGUELTIG, ZUVDate::UNVOLLSTAENDIG, ZUVDate::OHNE_WERT,
-                             datum("2021-05-01 00:00:00"), datum("2021-05-01 00:00:00", true),
-                             datum("1400-01-01 00:00:00"), datum("9999-12-31 23:59:59")};
+    const ZUVDate werte[] = {ZUVDate::UNGUELTIG,
+                             ZUVDate::UNVOLLSTAENDIG,
+                             ZUVDate::OHNE_WERT,
+                             datum("2021-05-01 00:00:00"),
+                             datum("2021-05-01 00:00:00", true),
+                             datum("1400-01-01 00:00:00"),
+                             datum("9999-12-31 23:59:59")};
     for (const ZUVDate& a : werte) {
         EXPECT_FALSE(a < a);
         for (const ZUVDate& b : werte) {

@@ -22,10 +22,9 @@ TEST(ZahlTextTest, NachkommaNullen) {
         int stellen;
         const char* ergebnis;
     } faelle[] = {
-        {"12,3400", 0, "12,34"}, {"12,3400", 1, "12,34"}, {"12,3400", 2, "12,34"},
-        {"12,3400", 3, "12,340"}, {"5,0000", 0, "5"},     {"5,0000", 2, "5,00"},
-        {"0,500", 0, "0,5"},     {"7.", 0, "7"},          {"100", 0, "100"},
-        {"1.2500", 6, "1.2500"}, {"-3,000", 0, "-3"},
+        {"12,3400", 0, "12,34"}, {"12,3400", 1, "12,34"}, {"12,3400", 2, "12,34"}, {"12,3400", 3, "12,340"},
+        {"5,0000", 0, "5"},      {"5,0000", 2, "5,00"},   {"0,500", 0, "0,5"},     {"7.", 0, "7"},
+        {"100", 0, "100"},       {"1.2500", 6, "1.2500"}, {"-3,000", 0, "-3"},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(entferneNachkommaNullen(fall.text, fall.stellen), fall.ergebnis)
@@ -33,5 +32,5 @@ TEST(ZahlTextTest, NachkommaNullen) {
     }
 }
 
-} // namespace
-} // namespace sarvekrules_42_0
+}  // namespace
+}  // namespace sarvekrules_42_0

@@ -16,7 +16,8 @@ namespace {
 
 std::unique_ptr<zuv2::BaseResolverService> resolverFor(const std::string& version) {
     const bool is16 = version == "16";
-    const datenabholung::SchemaTables& t = is16 ? datenabholung::SCHEMA_TABLES_16 : datenabholung::SCHEMA_TABLES_12;
+    const datenabholung::SchemaTables& t =
+        is16 ? datenabholung::SCHEMA_TABLES_16 : datenabholung::SCHEMA_TABLES_12;
     auto resolver = std::make_unique<zuv2::BaseResolverService>(
         nullptr, is16 ? datenabholung::ENTRY_SCHEMA_NAME_16 : datenabholung::ENTRY_SCHEMA_NAME_12, nullptr,
         is16 ? datenabholung::SCHEMA_VERSION_16 : datenabholung::SCHEMA_VERSION_12);

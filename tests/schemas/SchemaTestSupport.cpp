@@ -19,8 +19,8 @@ const std::string kRepository = std::string(XARC_TEST_DATA_DIR) + "/../..";
 void appendRows(std::vector<EmbeddedSchema>& out, const std::string& table,
                 const datenabholung::SchemaTables& tables) {
     for (std::size_t i = 0; tables.data[i] != nullptr; ++i) {
-        out.push_back({table, tables.names[i], tables.data[i], tables.compressedSizes[i],
-                       tables.uncompressedSizes[i]});
+        out.push_back(
+            {table, tables.names[i], tables.data[i], tables.compressedSizes[i], tables.uncompressedSizes[i]});
     }
 }
 
@@ -37,8 +37,8 @@ std::string inflate(const void* data, std::size_t size, std::size_t expectedSize
     // One byte of room beyond the reported size shows a stream that is longer.
     std::string out(expectedSize + 1, '\0');
     uLongf length = static_cast<uLongf>(out.size());
-    const int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &length,
-                              static_cast<const Bytef*>(data), static_cast<uLong>(size));
+    const int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &length, static_cast<const Bytef*>(data),
+                              static_cast<uLong>(size));
     if (rc != Z_OK || length != expectedSize) {
         throw std::runtime_error("stream does not inflate to " + std::to_string(expectedSize) +
                                  " bytes (zlib " + std::to_string(rc) + ", " + std::to_string(length) +
@@ -56,9 +56,15 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string schemaSourceDir() { return kRepository + "/retrieval/schemas"; }
-std::string hostSchemaDir() { return kRepository + "/xarcapi/schemas"; }
-std::string requestDir() { return std::string(XARC_TEST_DATA_DIR) + "/requests"; }
+std::string schemaSourceDir() {
+    return kRepository + "/retrieval/schemas";
+}
+std::string hostSchemaDir() {
+    return kRepository + "/xarcapi/schemas";
+}
+std::string requestDir() {
+    return std::string(XARC_TEST_DATA_DIR) + "/requests";
+}
 
 std::map<std::string, std::string> schemasInMemory() {
     std::map<std::string, std::string> schemas;
@@ -91,7 +97,8 @@ std::vector<SampleRequest> sampleIndex() {
             continue;
         }
         const std::string file = cells[1];
-        if (file.size() < 7 || file.compare(0, 2, " `") != 0 || file.compare(file.size() - 6, 6, ".xml` ") != 0) {
+        if (file.size() < 7 || file.compare(0, 2, " `") != 0 ||
+            file.compare(file.size() - 6, 6, ".xml` ") != 0) {
             continue;
         }
         const std::string version = cells[2] == " 16 " ? "16" : cells[2] == " 12 " ? "12" : "";

@@ -40,7 +40,9 @@ CommandResult run(const std::string& command) {
     return result;
 }
 
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
+std::string quoted(const std::string& path) {
+    return "'" + path + "'";
+}
 
 class XmllintValidation : public ::testing::TestWithParam<SampleRequest> {
 protected:
@@ -70,8 +72,8 @@ std::string XmllintValidation::schemaDir_;
 TEST_P(XmllintValidation, ExitCodeMatchesIndex) {
     const SampleRequest& sample = GetParam();
     const CommandResult result =
-        run("xmllint --nonet --noout --schema " + quoted(schemaDir_ + "/" + envelopeName(sample.version)) + " " +
-            quoted(requestDir() + "/" + sample.file));
+        run("xmllint --nonet --noout --schema " + quoted(schemaDir_ + "/" + envelopeName(sample.version)) +
+            " " + quoted(requestDir() + "/" + sample.file));
     EXPECT_EQ(result.exitCode, sample.schemaValid ? 0 : 3) << result.output;
 }
 

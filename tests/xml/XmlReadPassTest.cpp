@@ -94,7 +94,8 @@ TEST(XmlReadPass, BothWaysOfMatchingAgree) {
         record.addSubQuery(XmlQuery("p", -1));
         record.addSubQuery(XmlQuery("q/@x", -1));
         record.addSubQuery(inner);
-        XmlQuery root = rootWith({record, XmlQuery("/r/e[2]/p", -1), XmlQuery("/r/@a", -1), XmlQuery("r", -1)});
+        XmlQuery root =
+            rootWith({record, XmlQuery("/r/e[2]/p", -1), XmlQuery("/r/@a", -1), XmlQuery("r", -1)});
         if (withDescendant) {
             root.addSubQuery(XmlQuery("//never", -1));
         }

@@ -110,8 +110,8 @@ TEST_F(XmlResultSetTest, ExtentsCoverTheWholeElement) {
 TEST(XmlResultSet, ExtentsOfEachKindOfValue) {
     const std::string xml = "<r>\n <a x=\"1\">t</a> <!-- c --><b/><c\n  y='>'/><d></d ></r>";
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"/r/a", "<a x=\"1\">t</a>"}, {"/r/b", "<b/>"},   {"/r/c", "<c\n  y='>'/>"},
-        {"/r/d", "<d></d >"},          {"/r/a/@x", ""}, {"/r/c/@y", ""},
+        {"/r/a", "<a x=\"1\">t</a>"}, {"/r/b", "<b/>"}, {"/r/c", "<c\n  y='>'/>"},
+        {"/r/d", "<d></d >"},         {"/r/a/@x", ""},  {"/r/c/@y", ""},
     };
     XmlQuery root = XmlQuery::root();
     for (const auto& c : cases) {

@@ -107,10 +107,11 @@ XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t 
         try {
             runPass(*context, source, handler, encodingHandler, fresh, moreBefore);
             handler.transformation().finish();
-            out = handler.hasRecords() ? XmlResultSet(handler.takeRecords(), context->encodingName,
-                                                      encodingHandler.isEncodingDeclared(), handler.recordPaths())
-                                       : XmlResultSet(std::vector<XmlResultRecord>(), context->encodingName,
-                                                      encodingHandler.isEncodingDeclared());
+            out = handler.hasRecords()
+                      ? XmlResultSet(handler.takeRecords(), context->encodingName,
+                                     encodingHandler.isEncodingDeclared(), handler.recordPaths())
+                      : XmlResultSet(std::vector<XmlResultRecord>(), context->encodingName,
+                                     encodingHandler.isEncodingDeclared());
         } catch (const xercesc::OutOfMemoryException&) {
             throw std::bad_alloc();
         } catch (const xercesc::SAXParseException& e) {

@@ -27,9 +27,9 @@ struct XmlChildKey {
 
 // The compiled form of one query node.
 struct XmlQueryNode {
-    XPath steps;                      // parsed from the query's path, relative to the parent
-    XPath xpath;                      // the absolute path; only kept when hasDescendant
-    std::size_t depth = 0;            // steps of the absolute path
+    XPath steps;            // parsed from the query's path, relative to the parent
+    XPath xpath;            // the absolute path; only kept when hasDescendant
+    std::size_t depth = 0;  // steps of the absolute path
     std::uint64_t limit = 0;
     std::vector<XmlQueryNode> children;
     std::vector<XmlChildKey> childKeys;  // one per child
@@ -38,8 +38,8 @@ struct XmlQueryNode {
     // of the same name, in sub-query order (kNoChild ends a chain).
     std::vector<std::uint32_t> firstChildNamed;
     std::vector<std::uint32_t> nextChildNamed;
-    std::vector<std::uint32_t> otherChildren;  // compared one by one, in order
-    std::size_t maxChildDepth = 0;             // the deepest child's depth
+    std::vector<std::uint32_t> otherChildren;         // compared one by one, in order
+    std::size_t maxChildDepth = 0;                    // the deepest child's depth
     std::shared_ptr<const XmlQueryPaths> childPaths;  // the children's path texts
     XmlResultRecord* record = nullptr;
     XmlQueryNode* parent = nullptr;
@@ -102,7 +102,8 @@ private:
     void forEachCandidate(const XmlQueryNode& node, Visit visit) const;
     bool addValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
     void collectExact(std::vector<XmlQueryNode*>& out);
-    bool offerAll(const std::vector<XmlQueryNode*>& nodes, const XmlValueSpan& value, const XmlValueSpan& extent);
+    bool offerAll(const std::vector<XmlQueryNode*>& nodes, const XmlValueSpan& value,
+                  const XmlValueSpan& extent);
     bool offerValue(XmlQueryNode& node, const XmlValueSpan& value, const XmlValueSpan& extent);
     XPathMatch matchNode(const XmlQueryNode& node) const;
     static XPath absolutePath(const XmlQueryNode& node);
