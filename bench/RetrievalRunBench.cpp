@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "retrieval/exports/PluginSignatures.h"
+#include "host/PluginSignatures.h"
 #include "utility/xml/XercesGuard.h"
 #include "xarcapi/StandInObjects.h"
 #include "xarcapi/XarcApiControl.h"
@@ -44,8 +44,8 @@ public:
             throw std::runtime_error(dlerror());
         }
         xarcapi::PluginRegistrar registrar;
-        symbol<xarc::datenabholung::InitializeFunc>("xarc_plugin2_initialize")(&registrar);
-        service_.reset(symbol<xarc::datenabholung::DataProcessingFactory>(
+        symbol<xarc::plugin2::iface::InitializeFunc>("xarc_plugin2_initialize")(&registrar);
+        service_.reset(symbol<xarc::plugin2::iface::DataProcessingFactory>(
             "xarc_plugin_get_dataprocessing_service_datenabholung")(new xarcapi::HostObjekt()));
     }
     ~LoadedPlugin() {

@@ -13,7 +13,7 @@
 #include "cli/RequestDatenart.h"
 #include "cli/SchemaValidation.h"
 #include "host/IPluginRegistrar.h"
-#include "retrieval/exports/PluginSignatures.h"
+#include "host/PluginSignatures.h"
 #include "utility/xml/XercesGuard.h"
 #include "xarcapi/StandInObjects.h"
 #include "xarcapi/XarcApiControl.h"
@@ -90,12 +90,12 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
 
     PluginLibrary plugin(options.plugin.empty() ? PluginLibrary::defaultPath() : options.plugin);
     std::list<int> types;
-    plugin.function<datenabholung::GetTypesFunc>("xarc_plugin_get_types")(types);
+    plugin.function<GetTypesFunc>("xarc_plugin_get_types")(types);
     if (std::find(types.begin(), types.end(), PLUGIN_TYPE) == types.end()) {
         throw HostError("Das Plugin bietet den Plugin-Typ 2 nicht an");
     }
     xarcapi::PluginRegistrar registrar;
-    plugin.function<datenabholung::InitializeFunc>("xarc_plugin2_initialize")(&registrar);
+    plugin.function<InitializeFunc>("xarc_plugin2_initialize")(&registrar);
     if (options.listOnly) {
         printRegistration(registrar, out);
         return;
@@ -117,14 +117,12 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
         throw HostError("Keine Verarbeitung fuer die Datenart registriert: " + datenart);
     }
 
-    auto info =
-        createService<IProcessingInfoService, datenabholung::ProcessingInfoFactory>(plugin, infoExport);
-    auto service = createService<ISarvekDataProcessingService, datenabholung::DataProcessingFactory>(
-        plugin, processingExport);
+    auto info = createService<IProcessingInfoService, ProcessingInfoFactory>(plugin, infoExport);
+    auto service =
+        createService<ISarvekDataProcessingService, DataProcessingFactory>(plugin, processingExport);
     std::unique_ptr<ISchemaResolverService> resolver;
     if (!resolverExport.empty()) {
-        resolver = createService<ISchemaResolverService, datenabholung::SchemaResolverFactory>(
-            plugin, resolverExport);
+        resolver = createService<ISchemaResolverService, SchemaResolverFactory>(plugin, resolverExport);
     }
 
     if (options.validate && property(*info, "validateXmlFull") == "true") {

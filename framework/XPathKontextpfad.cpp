@@ -4,7 +4,7 @@
 #include <boost/any.hpp>
 
 #include "framework/XPathMapping.h"
-#include "rules/meta/IMetaFeld.h"
+#include "rules/interfaces/IMetaFeld.h"
 
 namespace xarc::zuv2 {
 

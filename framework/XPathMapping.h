@@ -10,8 +10,8 @@
 
 #include "framework/XPathPattern.h"
 #include "framework/ZUVIdentifier.h"
-#include "rules/meta/IIdentifier.h"
-#include "rules/meta/IMetaDatenartVZApp.h"
+#include "rules/interfaces/IIdentifier.h"
+#include "rules/interfaces/IMetaDatenartVZApp.h"
 
 namespace xarc::zuv2 {
 

@@ -11,7 +11,7 @@
 #include "framework/ZUVIdentifier.h"
 #include "host/INutzdaten.h"
 #include "host/IPrintIdentifier.h"
-#include "rules/meta/IDaten.h"
+#include "rules/interfaces/IDaten.h"
 
 namespace xarc::zuv2 {
 

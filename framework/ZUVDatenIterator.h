@@ -2,7 +2,7 @@
 
 #include "framework/ZUVDaten.h"
 #include "host/IPrintIdentifier.h"
-#include "rules/meta/IDaten.h"
+#include "rules/interfaces/IDaten.h"
 
 namespace xarc::zuv2 {
 

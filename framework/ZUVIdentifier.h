@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host/IPrintIdentifier.h"
-#include "rules/meta/IIdentifier.h"
-#include "rules/meta/IMetaDatenartVZApp.h"
+#include "rules/interfaces/IIdentifier.h"
+#include "rules/interfaces/IMetaDatenartVZApp.h"
 
 namespace xarc::zuv2 {
 

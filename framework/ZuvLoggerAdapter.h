@@ -4,7 +4,7 @@
 
 #include "host/IHostObject.h"
 #include "host/ISettingsObject.h"
-#include "rules/meta/ILogger.h"
+#include "rules/interfaces/ILogger.h"
 
 namespace xarc::zuv2 {
 

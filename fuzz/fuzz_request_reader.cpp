@@ -8,7 +8,7 @@
 #include "framework/XPathMapping.h"
 #include "framework/XPathReader.h"
 #include "framework/ZUVNutzdatenListe.h"
-#include "rules/meta/IDaten.h"
+#include "rules/interfaces/IDaten.h"
 #include "utility/xml/XercesGuard.h"
 #include "xarcapi/StandInObjects.h"
 #include "xarcapi/XarcApiControl.h"

@@ -8,7 +8,7 @@ packages=(
   libboost-dev libboost-date-time-dev libboost-thread-dev libboost-system-dev libboost-iostreams-dev
   libxerces-c-dev libpcre2-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-utils binutils python3
+  libxml2-utils binutils python3 clang-format-14
 )
 
 missing=()

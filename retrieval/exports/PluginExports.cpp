@@ -1,7 +1,10 @@
 #include "retrieval/exports/PluginExports.h"
 
+#include <type_traits>
+
 #include "framework/BaseResolverService.h"
 #include "framework/SelectEmptyListService.h"
+#include "host/PluginSignatures.h"
 #include "retrieval/MappingTabellen.h"
 #include "retrieval/Registrierung.h"
 #include "retrieval/SarvekDatenabholungDataProcessingService.h"
@@ -88,3 +91,14 @@ ISchemaResolverService* xarc_plugin_get_schema_resolver_service_datenabholung_16
 ISelectListService* xarc_plugin_get_selectlistservice_datenabholung(IHostObject* hostObjekt) {
     return new xarc::zuv2::SelectEmptyListService(hostObjekt);
 }
+
+// The exports keep the signatures under which the host calls them.
+static_assert(std::is_same_v<decltype(&xarc_plugin_get_types), GetTypesFunc>);
+static_assert(std::is_same_v<decltype(&xarc_plugin2_initialize), InitializeFunc>);
+static_assert(
+    std::is_same_v<decltype(&xarc_plugin_get_dataprocessing_service_datenabholung), DataProcessingFactory>);
+static_assert(std::is_same_v<decltype(&xarc_plugin_get_processinginformation_service_statusabfrage),
+                             ProcessingInfoFactory>);
+static_assert(
+    std::is_same_v<decltype(&xarc_plugin_get_schema_resolver_service_datenabholung), SchemaResolverFactory>);
+static_assert(std::is_same_v<decltype(&xarc_plugin_get_selectlistservice_datenabholung), SelectListFactory>);

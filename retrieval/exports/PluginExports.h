@@ -8,7 +8,6 @@
 #include "host/IHostServices.h"
 #include "host/IPluginRegistrar.h"
 #include "retrieval/exports/PluginExport.h"
-#include "retrieval/exports/PluginSignatures.h"
 
 // Appends the plugin type 2.
 XARC_PLUGIN_EXPORT void xarc_plugin_get_types(std::list<int>& types);

@@ -1,6 +1,6 @@
 #include "rules/values/DarstellungsKonverter.h"
 
-#include "rules/values/UngueltigeDarstellungsInformationException.h"
+#include "rules/base/UngueltigeDarstellungsInformationException.h"
 
 namespace sarvekrules_42_0 {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rules/values/DarstellungsInformation.h"
-#include "rules/values/DatumsDarstellung.h"
+#include "rules/base/DarstellungsInformation.h"
+#include "rules/dates/DatumsDarstellung.h"
 
 namespace sarvekrules_42_0 {
 

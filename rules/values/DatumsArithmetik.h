@@ -4,7 +4,7 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "rules/values/RationalNumber.h"
+#include "rules/base/RationalNumber.h"
 #include "rules/values/ZUVDate.h"
 #include "rules/values/ZUVRationalNumber.h"
 

@@ -4,7 +4,7 @@
 
 #include <boost/any.hpp>
 
-#include "rules/meta/IMetaFeld.h"
+#include "rules/interfaces/IMetaFeld.h"
 
 namespace sarvekrules_42_0 {
 

@@ -2,10 +2,10 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "rules/meta/ZahlText.h"
-#include "rules/values/DatumsMuster.h"
+#include "rules/base/TextHelper.h"
+#include "rules/base/ZahlText.h"
+#include "rules/dates/DatumsMuster.h"
 #include "rules/values/FeldEigenschaft.h"
-#include "rules/values/TextHelper.h"
 #include "rules/values/WertTransformationen.h"
 
 namespace sarvekrules_42_0 {

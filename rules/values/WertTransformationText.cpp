@@ -1,7 +1,7 @@
 #include <map>
 #include <vector>
 
-#include "rules/meta/Utf8Text.h"
+#include "rules/base/Utf8Text.h"
 #include "rules/values/FeldEigenschaft.h"
 #include "rules/values/WertTransformationen.h"
 

@@ -1,9 +1,9 @@
 #include <stdexcept>
 
-#include "rules/meta/ZahlText.h"
+#include "rules/base/RationalNumber.h"
+#include "rules/base/TextHelper.h"
+#include "rules/base/ZahlText.h"
 #include "rules/values/FeldEigenschaft.h"
-#include "rules/values/RationalNumber.h"
-#include "rules/values/TextHelper.h"
 #include "rules/values/WertTransformationen.h"
 
 namespace sarvekrules_42_0 {

@@ -1,7 +1,5 @@
 #include "rules/values/ZUVRationalNumber.h"
 
-#include "rules/values/ZahlAusFeldwert.h"
-
 namespace sarvekrules_42_0 {
 
 namespace {
@@ -35,9 +33,6 @@ const ZUVRationalNumber ZUVRationalNumber::UNGUELTIGER_WERT(RationalNumber(0, 0)
 
 ZUVRationalNumber::ZUVRationalNumber(const std::string& text)
     : ZUVRationalNumber(RationalNumber(text), false, false, false, false) {}
-
-ZUVRationalNumber::ZUVRationalNumber(const ZUVString& text, const IFormatDefinition* format)
-    : ZUVRationalNumber(zahlAusFeldwert(text, format)) {}
 
 ZUVRationalNumber::ZUVRationalNumber(const RationalNumber& wert, bool ungueltig, bool moeglichGroesser,
                                      bool moeglichKleiner, bool ohneWert)

@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/values/RationalNumber.h"
+#include "rules/base/RationalNumber.h"
 #include "rules/values/ZUVValue.h"
 
 namespace sarvekrules_42_0 {
-
-class IFormatDefinition;
-class ZUVString;
 
 // A rule value holding an exact number. Besides invalid and without value
 // it carries two directions: the true value may be greater (flag 2) or
@@ -26,9 +23,6 @@ public:
     static const ZUVRationalNumber UNGUELTIGER_WERT;
 
     explicit ZUVRationalNumber(const std::string& text);
-    // A field value read as a number; a missing value of a number field
-    // without sign cannot be below 0 (see zahlAusFeldwert).
-    ZUVRationalNumber(const ZUVString& text, const IFormatDefinition* format);
     ZUVRationalNumber(const RationalNumber& wert, bool ungueltig, bool moeglichGroesser, bool moeglichKleiner,
                       bool ohneWert);
     ZUVRationalNumber(int wert, bool ungueltig, bool moeglichGroesser, bool moeglichKleiner, bool ohneWert);

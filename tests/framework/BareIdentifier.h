@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/meta/IIdentifier.h"
+#include "rules/interfaces/IIdentifier.h"
 
 // An identifier of the rules runtime may come without indices, which a
 // ZUVIdentifier never does.

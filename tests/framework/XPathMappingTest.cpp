@@ -10,7 +10,7 @@
 
 #include "framework/XPathMapping.h"
 #include "framework/ZuvMappedDaten.h"
-#include "rules/meta/IMetaFeld.h"
+#include "rules/interfaces/IMetaFeld.h"
 #include "tests/framework/BareIdentifier.h"
 #include "tests/framework/HostFixture.h"
 #include "utility/RegexMatcher.h"

@@ -17,12 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include "retrieval/exports/PluginSignatures.h"
+#include "host/PluginSignatures.h"
 #include "xarcapi/StandInObjects.h"
 #include "xarcapi/XarcApiControl.h"
 
 namespace iface = xarc::plugin2::iface;
-namespace da = xarc::datenabholung;
 
 namespace {
 
@@ -115,13 +114,13 @@ TEST_F(PluginExports, DlsymFindsEveryExport) {
 
 TEST_F(PluginExports, TypesAppendTwoBehindWhatIsThere) {
     std::list<int> types{7, 1};
-    function<da::GetTypesFunc>("xarc_plugin_get_types")(types);
+    function<iface::GetTypesFunc>("xarc_plugin_get_types")(types);
     EXPECT_EQ(types, (std::list<int>{7, 1, 2}));
 }
 
 TEST_F(PluginExports, InitializeRegistersAndAnswersTrue) {
     xarcapi::PluginRegistrar registrar;
-    const auto initialize = function<da::InitializeFunc>("xarc_plugin2_initialize");
+    const auto initialize = function<iface::InitializeFunc>("xarc_plugin2_initialize");
     EXPECT_TRUE(initialize(&registrar));
     // A host without registrar gets no crash either.
     EXPECT_TRUE(initialize(nullptr));
@@ -134,24 +133,24 @@ TEST_F(PluginExports, InitializeRegistersAndAnswersTrue) {
 
 TEST_F(PluginExports, EveryRegisteredServiceKeepsAndDeletesItsHostObject) {
     xarcapi::PluginRegistrar registrar;
-    function<da::InitializeFunc>("xarc_plugin2_initialize")(&registrar);
+    function<iface::InitializeFunc>("xarc_plugin2_initialize")(&registrar);
     const int before = xarcapi::HostObjekt::destroyed();
     for (const auto& row : registrar.services()) {
         SCOPED_TRACE(row.exportName);
         switch (row.kind) {
             case 1:
-                expectKeepsHostObject<iface::ISelectListService, da::SelectListFactory>(row.exportName);
+                expectKeepsHostObject<iface::ISelectListService, iface::SelectListFactory>(row.exportName);
                 break;
             case 2:
-                expectKeepsHostObject<iface::ISarvekDataProcessingService, da::DataProcessingFactory>(
+                expectKeepsHostObject<iface::ISarvekDataProcessingService, iface::DataProcessingFactory>(
                     row.exportName);
                 break;
             case 4:
-                expectKeepsHostObject<iface::IProcessingInfoService, da::ProcessingInfoFactory>(
+                expectKeepsHostObject<iface::IProcessingInfoService, iface::ProcessingInfoFactory>(
                     row.exportName);
                 break;
             case 7:
-                expectKeepsHostObject<iface::ISchemaResolverService, da::SchemaResolverFactory>(
+                expectKeepsHostObject<iface::ISchemaResolverService, iface::SchemaResolverFactory>(
                     row.exportName);
                 break;
             default:
@@ -162,7 +161,7 @@ TEST_F(PluginExports, EveryRegisteredServiceKeepsAndDeletesItsHostObject) {
 }
 
 TEST_F(PluginExports, SelectListOffersNothing) {
-    auto service = create<iface::ISelectListService, da::SelectListFactory>(
+    auto service = create<iface::ISelectListService, iface::SelectListFactory>(
         "xarc_plugin_get_selectlistservice_datenabholung");
     iface::ISelectListService::Eintraege eintraege;
     EXPECT_EQ(service->getSelectList("any", eintraege), 610001008);
@@ -186,7 +185,7 @@ class SchemaResolvers : public PluginExports, public ::testing::WithParamInterfa
 
 TEST_P(SchemaResolvers, HandOutTheirSchemasCompressed) {
     const ResolverCase& c = GetParam();
-    auto resolver = create<iface::ISchemaResolverService, da::SchemaResolverFactory>(c.exportName);
+    auto resolver = create<iface::ISchemaResolverService, iface::SchemaResolverFactory>(c.exportName);
     std::string name;
     ASSERT_TRUE(resolver->getEntrySchemaName(name));
     EXPECT_EQ(name, c.entry);
@@ -247,7 +246,7 @@ class ProcessingInfo : public PluginExports, public ::testing::WithParamInterfac
 
 TEST_P(ProcessingInfo, PropertiesOfTheDatenart) {
     const InfoRow& row = GetParam();
-    auto service = create<iface::IProcessingInfoService, da::ProcessingInfoFactory>(
+    auto service = create<iface::IProcessingInfoService, iface::ProcessingInfoFactory>(
         std::string("xarc_plugin_get_processinginformation_service_") + row.suffix);
     const std::map<std::string, std::string> expected = {
         {"verfahren", "SarvekDatenabholung"},
@@ -303,7 +302,7 @@ TEST_F(PluginExports, DataProcessingWithoutReadDataEndsInTheFirstStep) {
                              "xarc_plugin_get_dataprocessing_service_datenabholung_16",
                              "xarc_plugin_get_dataprocessing_service_datenabholung_pamo"}) {
         SCOPED_TRACE(name);
-        auto service = create<iface::ISarvekDataProcessingService, da::DataProcessingFactory>(name);
+        auto service = create<iface::ISarvekDataProcessingService, iface::DataProcessingFactory>(name);
         EXPECT_EQ(service->notSupportedSlot2(), 610001863);
         EXPECT_EQ(service->notSupportedSlot3(), 610001863);
         EXPECT_EQ(service->notSupportedSlot5(), 610001863);

@@ -1,4 +1,4 @@
-#include "rules/values/DarstellungsInformation.h"
+#include "rules/base/DarstellungsInformation.h"
 
 #include <gtest/gtest.h>
 

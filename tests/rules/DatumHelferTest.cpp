@@ -6,9 +6,9 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/lexical_cast.hpp>
 
-#include "rules/values/DatumGrenze.h"
-#include "rules/values/DatumHelfer.h"
-#include "rules/values/DatumParser.h"
+#include "rules/dates/DatumGrenze.h"
+#include "rules/dates/DatumHelfer.h"
+#include "rules/dates/DatumParser.h"
 #include "tests/rules/TabellenDatei.h"
 #include "utility/Clock.h"
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include "rules/meta/DatumsTeil.h"
-#include "rules/values/DatumGrenze.h"
-#include "rules/values/DatumParser.h"
+#include "rules/base/DatumsTeil.h"
+#include "rules/dates/DatumGrenze.h"
+#include "rules/dates/DatumParser.h"
 
 using namespace sarvekrules_42_0;
 using boost::posix_time::time_from_string;

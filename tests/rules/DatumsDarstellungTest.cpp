@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/values/DarstellungsInformation.h"
+#include "rules/base/DarstellungsInformation.h"
+#include "rules/base/UngueltigeDarstellungsInformationException.h"
+#include "rules/dates/DatumsDarstellung.h"
 #include "rules/values/DarstellungsKonverter.h"
-#include "rules/values/DatumsDarstellung.h"
-#include "rules/values/UngueltigeDarstellungsInformationException.h"
 #include "tests/rules/TabellenDatei.h"
 
 using namespace sarvekrules_42_0;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include "rules/values/DatumParser.h"
-#include "rules/values/DatumsMuster.h"
+#include "rules/dates/DatumParser.h"
+#include "rules/dates/DatumsMuster.h"
 
 using namespace sarvekrules_42_0;
 using boost::posix_time::ptime;

@@ -1,4 +1,4 @@
-#include "rules/meta/DatumsTeil.h"
+#include "rules/base/DatumsTeil.h"
 
 #include <gtest/gtest.h>
 

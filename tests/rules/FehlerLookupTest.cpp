@@ -1,5 +1,5 @@
-#include "rules/values/DefaultFehlerLookup.h"
-#include "rules/values/PamoFehlerLookup.h"
+#include "rules/base/DefaultFehlerLookup.h"
+#include "rules/base/PamoFehlerLookup.h"
 
 #include <string>
 

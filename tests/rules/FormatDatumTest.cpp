@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <boost/any.hpp>
 
-#include "rules/values/DatumParser.h"
-#include "rules/values/FormatDefinitionDatum.h"
-#include "rules/values/FormatDefinitionDatumBereich.h"
+#include "rules/dates/DatumParser.h"
+#include "rules/formats/FormatDefinitionDatum.h"
+#include "rules/formats/FormatDefinitionDatumBereich.h"
 #include "tests/rules/FormatTestFakes.h"
 
 using namespace sarvekrules_42_0;

@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/meta/ITableCache.h"
-#include "rules/values/FormatDefinitionDatum.h"
-#include "rules/values/FormatDefinitionDatumBereich.h"
-#include "rules/values/FormatDefinitionFactory.h"
-#include "rules/values/FormatDefinitionJa.h"
-#include "rules/values/FormatDefinitionJaNein.h"
-#include "rules/values/FormatDefinitionString.h"
-#include "rules/values/FormatDefinitionZahl.h"
+#include "rules/base/ITableCache.h"
+#include "rules/formats/FormatDefinitionDatum.h"
+#include "rules/formats/FormatDefinitionDatumBereich.h"
+#include "rules/formats/FormatDefinitionFactory.h"
+#include "rules/formats/FormatDefinitionJa.h"
+#include "rules/formats/FormatDefinitionJaNein.h"
+#include "rules/formats/FormatDefinitionString.h"
+#include "rules/formats/FormatDefinitionZahl.h"
+#include "rules/formats/ZahlAusFeldwert.h"
 #include "rules/values/ZUVString.h"
-#include "rules/values/ZahlAusFeldwert.h"
 #include "tests/rules/FehlerText.h"
 #include "tests/rules/FormatTestFakes.h"
 
@@ -110,10 +110,10 @@ TEST(ZahlAusFeldwert, AMissingValueOfAFieldWithoutSignCannotBeSmaller) {
 
 TEST(ZahlAusFeldwert, APresentValueIsParsed) {
     const FormatDefinitionZahl format(ZAHL);
-    const ZUVRationalNumber zahl(ZUVString("12,5", false, false), &format);
+    const ZUVRationalNumber zahl = zahlAusFeldwert(ZUVString("12,5", false, false), &format);
     EXPECT_EQ(zahl.getWert().toBruchString(), "25/2");
     EXPECT_FALSE(zahl.isUngueltig() || zahl.isUnvollstaendig());
     EXPECT_TRUE(zahl.hasWert());
     EXPECT_FALSE(zahlAusFeldwert(ZUVString("", false, false), &format).hasWert());
-    EXPECT_FALSE(ZUVRationalNumber(ZUVString::UNVOLLSTAENDIG, &format).getFlag3());
+    EXPECT_FALSE(zahlAusFeldwert(ZUVString::UNVOLLSTAENDIG, &format).getFlag3());
 }

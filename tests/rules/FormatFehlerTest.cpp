@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/values/DefaultFehlerLookup.h"
-#include "rules/values/FormatCheckContext.h"
-#include "rules/values/FormatFehler.h"
+#include "rules/base/DefaultFehlerLookup.h"
+#include "rules/formats/FormatCheckContext.h"
+#include "rules/formats/FormatFehler.h"
 #include "tests/rules/FormatTestFakes.h"
 
 using namespace sarvekrules_42_0;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <boost/any.hpp>
 
-#include "rules/values/FormatDefinitionJa.h"
-#include "rules/values/FormatDefinitionJaNein.h"
+#include "rules/formats/FormatDefinitionJa.h"
+#include "rules/formats/FormatDefinitionJaNein.h"
 #include "tests/rules/FormatTestFakes.h"
 
 using namespace sarvekrules_42_0;

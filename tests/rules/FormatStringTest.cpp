@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <boost/any.hpp>
 
-#include "rules/meta/ITableCache.h"
-#include "rules/values/FormatDefinitionString.h"
+#include "rules/base/ITableCache.h"
+#include "rules/formats/FormatDefinitionString.h"
 #include "tests/rules/FormatTestFakes.h"
 
 using namespace sarvekrules_42_0;

@@ -13,17 +13,17 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/meta/IDaten.h"
-#include "rules/meta/IErgebnis.h"
-#include "rules/meta/IIdentifier.h"
-#include "rules/meta/ILogger.h"
-#include "rules/meta/IMetaDataValidierung.h"
-#include "rules/meta/ITableCache.h"
-#include "rules/meta/ValidationLogger.h"
-#include "rules/values/DarstellungsInformation.h"
+#include "rules/base/DarstellungsInformation.h"
+#include "rules/base/ITableCache.h"
+#include "rules/base/ValidationLogger.h"
+#include "rules/formats/FormatCheckContext.h"
+#include "rules/formats/IFormatDefinition.h"
+#include "rules/interfaces/IDaten.h"
+#include "rules/interfaces/IErgebnis.h"
+#include "rules/interfaces/IIdentifier.h"
+#include "rules/interfaces/ILogger.h"
+#include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/values/DarstellungsKonverter.h"
-#include "rules/values/FormatCheckContext.h"
-#include "rules/values/IFormatDefinition.h"
 
 // Small recording stand-ins for what the field formats call, and a fixture
 // helper that runs one check.

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <boost/any.hpp>
 
-#include "rules/values/DefaultFehlerLookup.h"
-#include "rules/values/FormatDefinitionZahl.h"
-#include "rules/values/TextHelper.h"
+#include "rules/base/DefaultFehlerLookup.h"
+#include "rules/base/TextHelper.h"
+#include "rules/formats/FormatDefinitionZahl.h"
 #include "tests/rules/FormatTestFakes.h"
 
 using namespace sarvekrules_42_0;

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/meta/ZahlText.h"
-#include "rules/values/DefaultFehlerLookup.h"
-#include "rules/values/RationalNumber.h"
-#include "rules/values/TextHelper.h"
+#include "rules/base/DefaultFehlerLookup.h"
+#include "rules/base/RationalNumber.h"
+#include "rules/base/TextHelper.h"
+#include "rules/base/ZahlText.h"
 #include "tests/rules/FehlerText.h"
 
 namespace sarvekrules_42_0 {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "rules/meta/ILogger.h"
+#include "rules/interfaces/ILogger.h"
 
 class MockLogger : public sarvekrules_42_0::ILogger {
 public:

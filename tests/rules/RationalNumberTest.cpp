@@ -1,4 +1,4 @@
-#include "rules/values/RationalNumber.h"
+#include "rules/base/RationalNumber.h"
 
 #include <climits>
 #include <string>

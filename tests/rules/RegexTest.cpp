@@ -1,5 +1,5 @@
-#include "rules/values/Regex.h"
-#include "rules/values/RegexMatch.h"
+#include "rules/base/Regex.h"
+#include "rules/base/RegexMatch.h"
 
 #include <string>
 #include <type_traits>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/meta/ITableCache.h"
+#include "rules/base/ITableCache.h"
 #include "tests/rules/FormatTestFakes.h"
 
 using namespace sarvekrules_42_0;

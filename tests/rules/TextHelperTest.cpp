@@ -1,4 +1,4 @@
-#include "rules/values/TextHelper.h"
+#include "rules/base/TextHelper.h"
 
 #include <climits>
 

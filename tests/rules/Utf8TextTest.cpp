@@ -1,4 +1,4 @@
-#include "rules/meta/Utf8Text.h"
+#include "rules/base/Utf8Text.h"
 
 #include <limits>
 #include <sstream>

@@ -1,10 +1,10 @@
-#include "rules/meta/ValidationLogger.h"
+#include "rules/base/ValidationLogger.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "rules/meta/IDaten.h"
-#include "rules/meta/LoggerImpl.h"
+#include "rules/base/LoggerImpl.h"
+#include "rules/interfaces/IDaten.h"
 #include "tests/rules/MockLogger.h"
 
 namespace sarvekrules_42_0 {

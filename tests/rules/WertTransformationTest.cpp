@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <boost/any.hpp>
 
-#include "rules/meta/IMetaFeld.h"
+#include "rules/interfaces/IMetaFeld.h"
 #include "rules/values/KonvertierungsArt.h"
 #include "rules/values/WertTransformation.h"
 #include "rules/values/WertTransformationen.h"

@@ -1,4 +1,4 @@
-#include "rules/meta/ZahlText.h"
+#include "rules/base/ZahlText.h"
 
 #include <climits>
 #include <locale>

@@ -1,0 +1,47 @@
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include "rules/base/Regex.h"
+
+#include <pcre2.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace sarvekrules_42_0 {
+
+Regex::Regex(const std::string& muster, uint32_t optionen) {
+    int fehler = 0;
+    PCRE2_SIZE fehlerPos = 0;
+    code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(muster.c_str()), PCRE2_ZERO_TERMINATED,
+                         optionen | PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF, &fehler, &fehlerPos,
+                         nullptr);
+    if (code == nullptr) {
+        throw std::runtime_error("Pattern " + muster + " nicht valide");
+    }
+}
+
+Regex::Regex(const Regex& other) : code(other.code ? pcre2_code_copy(other.code) : nullptr) {
+    if (other.code != nullptr && code == nullptr) {
+        throw std::bad_alloc();
+    }
+}
+
+Regex::Regex(Regex&& other) noexcept : code(other.code) {
+    other.code = nullptr;
+}
+
+Regex& Regex::operator=(Regex other) noexcept {
+    swap(other);
+    return *this;
+}
+
+Regex::~Regex() {
+    if (code != nullptr) {
+        pcre2_code_free(code);
+    }
+}
+
+void Regex::swap(Regex& other) noexcept {
+    std::swap(code, other.code);
+}
+
+}  // namespace sarvekrules_42_0

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "rules/formats/IFormatDefinition.h"
+
+namespace sarvekrules_42_0 {
+
+class ITableCache;
+
+// The format kinds of generated field records.
+enum FormatArt : int {
+    FORMAT_ART_ZAHL = 0,
+    FORMAT_ART_STRING = 1,
+    FORMAT_ART_DATUM = 2,
+    FORMAT_ART_DATUM_BEREICH = 3,
+    FORMAT_ART_JA = 4,
+    FORMAT_ART_JA_NEIN = 5,
+    FORMAT_ART_VORDEFINIERT = 6,
+    FORMAT_ART_ENUMERATION = 7,
+    FORMAT_ART_OFFENE_ENUMERATION = 8,
+    FORMAT_ART_TABELLEN_ENUMERATION = 9,
+};
+
+// The format of a field record: `formatSatz` points to the record type of
+// the kind (ZahlFormatSatz, StringFormatSatz, DatumFormatSatz, ...). Kind 9
+// reads its table from `tableCache`, which must then be given and outlive the
+// format. An unknown kind gives no format, and so, for now, does kind 6.
+// A null record of a known kind throws std::invalid_argument.
+std::unique_ptr<IFormatDefinition> createFormatDefinition(int formatArt, const void* formatSatz,
+                                                          const ITableCache* tableCache);
+
+}  // namespace sarvekrules_42_0
