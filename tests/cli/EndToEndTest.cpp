@@ -251,7 +251,14 @@ TEST_F(CheckRunFixture, BlockLimitRecordDoesNotStopTheLaterSteps) {
 
 TEST_F(CheckRunFixture, CertificateReachesTheChecker) {
     run(request("abholzertifikat_12.xml"));
-    EXPECT_EQ(xarcapi::certificateChecks().size(), 1u);
+    // The sample's Base64 text decoded: the head of a DER public key, zero bytes and bytes above
+    // 0x7F included.
+    const std::string der(
+        "\x30\x82\x01\x22\x30\x0D\x06\x09\x2A\x86\x48\x86\xF7\x0D\x01\x01"
+        "\x01\x05\x00\x03\x82\x01\x0F\x00\x30\x82\x01\x0A\x02\x82\x01\x01"
+        "\x00\xBB\x54\x94\xD4\xB7\xD5\x2C\xF1\xC2\xA3\x33\x31\x1F\x63\x28",
+        48);
+    EXPECT_EQ(xarcapi::certificateChecks(), std::vector<std::string>{der});
 }
 
 TEST_F(CheckRunFixture, SchemaFailureStopsBeforeReadData) {

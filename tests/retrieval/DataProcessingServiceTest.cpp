@@ -1,12 +1,15 @@
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/ResultCode.h"
+#include "framework/ZUVNutzdatenListe.h"
 #include "retrieval/MappingTabellen.h"
 #include "retrieval/SarvekDatenabholungDataProcessingService.h"
 #include "tests/retrieval/RetrievalFixture.h"
+#include "tests/retrieval/TestFiles.h"
 
 using xarc::datenabholung::SarvekDatenabholungDataProcessingService;
 
@@ -27,17 +30,61 @@ TEST_F(DataProcessingService, RejectedMappingIsAnInternalErrorAndReadsNothing) {
     EXPECT_EQ(errors.back(), "Mapping kann nicht eingelesen werden");
 }
 
+struct TableCase {
+    const char* name;
+    const char* const* xpaths;
+    const char* const* felder;
+    const char* request;
+    // Every value stored under a field path of the table, by path.
+    std::map<std::string, std::string> mapped;
+};
+
 TEST_F(DataProcessingService, BothTablesAreAccepted) {
-    for (bool version16 : {false, true}) {
-        SarvekDatenabholungDataProcessingService service(
-            new xarcapi::HostObjekt(),
-            version16 ? xarc::datenabholung::XPATH_TABLE_STATUSABFRAGE_16
-                      : xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
-            version16 ? xarc::datenabholung::FELD_TABLE_STATUSABFRAGE_16
-                      : xarc::datenabholung::FELD_TABLE_DATENABHOLUNG,
-            false);
-        xarcapi::Vorgang vorgang("<Sarvek/>");
-        EXPECT_NE(service.readData(&vorgang), xarc::zuv2::ResultCode::InternalError) << version16;
+    using namespace xarc::datenabholung;
+    const std::vector<TableCase> cases = {
+        {"version 12",
+         XPATH_TABLE_DATENABHOLUNG,
+         FELD_TABLE_DATENABHOLUNG,
+         "abholung_12.xml",
+         {{"/Abholung/Exists", ""},
+          {"/Abholung/Bescheiddatum", "20240315"},
+          {"/Abholung/Encoding", "UTF-8"},
+          {"/Abholung/Id", "4f2a9c81b7"},
+          {"/Abholung/Lieferticket", "LT0815"},
+          {"/Abholung/Metadaten", "true"},
+          {"/Datenabholung/Fingerprint", "bWVpbiBGaW5nZXJhYmRydWNr"}}},
+        // The version-16 table maps no Fingerprint; only the first id of the
+        // list has a field path of its own.
+        {"version 16",
+         XPATH_TABLE_STATUSABFRAGE_16,
+         FELD_TABLE_STATUSABFRAGE_16,
+         "statusabfrage_16_bekanntgabe.xml",
+         {{"/Statusabfrage/Exists", ""},
+          {"/Statusabfrage/Rolle", "empfaenger"},
+          {"/Statusabfrage/BekanntgabeVorgangsIds/Exists", ""},
+          {"/Statusabfrage/BekanntgabeVorgangsIds/BekanntgabeVorgangsId", "BV0001"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xarcapi::resetAll();
+        SarvekDatenabholungDataProcessingService service(new xarcapi::HostObjekt(), c.xpaths, c.felder,
+                                                         false);
+        xarcapi::Vorgang vorgang(
+            xarc::test::readFile(XARC_TEST_DATA_DIR "/requests/" + std::string(c.request)));
+        ASSERT_EQ(service.readData(&vorgang), xarc::zuv2::ResultCode::NoError);
+        EXPECT_TRUE(linesAt(4).empty());
+        const auto* liste = dynamic_cast<xarc::zuv2::ZUVNutzdatenListe*>(vorgang.getNutzdaten());
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(liste->size(), 1u);
+        // Values outside the table are kept under their XPath.
+        std::map<std::string, std::string> mapped;
+        for (const auto* feld : liste->at(0)->getFelder()) {
+            if (feld->getName().rfind("/Sarvek[", 0) != 0) {
+                EXPECT_EQ(feld->getIndexListe(), (std::vector<int>{1, 1})) << feld->getName();
+                mapped.emplace(feld->getName(), feld->getWert());
+            }
+        }
+        EXPECT_EQ(mapped, c.mapped);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <fstream>
 #include <list>
 #include <map>
 #include <memory>
@@ -18,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "host/PluginSignatures.h"
+#include "tests/retrieval/TestFiles.h"
 #include "xarcapi/StandInObjects.h"
 #include "xarcapi/XarcApiControl.h"
 
@@ -50,13 +50,6 @@ const std::set<std::string> EXPORTS = {
     "xarc_plugin_get_schema_resolver_service_datenabholung_16",
     "xarc_plugin_get_selectlistservice_datenabholung",
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class PluginExports : public ::testing::Test {
 protected:
@@ -202,7 +195,8 @@ TEST_P(SchemaResolvers, HandOutTheirSchemasCompressed) {
                              static_cast<uLong>(compressed)),
                   Z_OK);
         EXPECT_EQ(length, uncompressed);
-        EXPECT_EQ(text, readFile(std::string(XARC_SOURCE_DIR "/retrieval/schemas/") + schema)) << schema;
+        EXPECT_EQ(text, xarc::test::readFile(std::string(XARC_SOURCE_DIR "/retrieval/schemas/") + schema))
+            << schema;
     }
     const void* data = nullptr;
     std::size_t uncompressed = 0;

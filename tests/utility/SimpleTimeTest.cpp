@@ -98,10 +98,15 @@ TEST(SimpleTime, SubtractTimeGivesTheDistance) {
 }
 
 TEST(SimpleTime, HugeMillisecondFieldsDoNotOverflow) {
+    // 23:59:59 with millisecond 2^32 - 1 is 86399000 + 2^32 - 1, wrapped to 32 bits: 86398999.
     SimpleTime time(23, 59, 59, 0xFFFFFFFFu);
-    time.addTime(23, 59, 59, 0xFFFFFFFFu);
-    time.subtractTime(0, 0, 0, 0x7FFFFFFFu);
-    EXPECT_LT(time.getMillis(), 86400000);
+    EXPECT_EQ(86398999, time.getMillis());
+    // Twice that is 172797998: one day and 86397998, i.e. 23:59:57.998.
+    EXPECT_EQ(1, time.addTime(23, 59, 59, 0xFFFFFFFFu));
+    expectTime(23, 59, 57, 998, time);
+    // 86397998 - (2^31 - 1) = -2061085649: 23 days and 73885649 apart, i.e. 20:31:25.649.
+    EXPECT_EQ(-23, time.subtractTime(0, 0, 0, 0x7FFFFFFFu));
+    expectTime(20, 31, 25, 649, time);
 }
 
 TEST(SimpleTime, ParseReadsFromTheRight) {
