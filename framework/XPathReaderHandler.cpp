@@ -15,7 +15,7 @@
 #include "framework/ResultCode.h"
 #include "framework/XPathPattern.h"
 #include "framework/ZUVIdentifier.h"
-#include "utility/xml/XmlDepthLimit.h"
+#include "utility/xml/XmlLimits.h"
 #include "utility/xml/XmlTranscoding.h"
 
 namespace xarc::zuv2 {

@@ -1,7 +1,7 @@
 #include "utility/xml/XmlReaderHandler.h"
 
 #include "utility/xml/HardenedXmlReader.h"
-#include "utility/xml/XmlDepthLimit.h"
+#include "utility/xml/XmlLimits.h"
 #include "utility/xml/XmlTranscoding.h"
 
 #include <xercesc/sax/SAXParseException.hpp>

@@ -1,4 +1,4 @@
-#include "utility/xml/XmlDepthLimit.h"
+#include "utility/xml/XmlLimits.h"
 
 #include <xercesc/sax/Locator.hpp>
 

@@ -11,6 +11,10 @@ XERCES_CPP_NAMESPACE_END
 
 namespace xarc::util::xml {
 
+// The entity expansions a reader allows: far above what a document with only
+// the predefined entities needs, far below an entity bomb.
+constexpr XMLSize_t kEntityExpansionLimit = 10000;
+
 // The deepest element nesting that any reader of this project takes in; each
 // SAX handler refuses the element beyond it before it records anything.
 // Genuine documents are a few levels deep, and beyond this Xerces' own work
