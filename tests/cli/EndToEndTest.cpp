@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -332,6 +333,60 @@ TEST_F(CheckRunFixture, ListPrintsVersionsAndTheTwentyOneRows) {
     ASSERT_EQ(all.size(), 24u);
     EXPECT_EQ(all[0], "Produktversion: 35, 5, 4, 0");
     EXPECT_EQ(all[23], "7 xarc_plugin_get_schema_resolver_service_datenabholung_16 Statusabfrage_16");
+}
+
+// anfrage_12.xml with elements nested levels deep at the end of its
+// payload, whose first element lies five levels deep.
+std::string deepRequest(std::size_t levels) {
+    std::ifstream in(sample("anfrage_12.xml"), std::ios::binary);
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string inner;
+    for (std::size_t i = 0; i < levels; ++i) {
+        inner += "<a>";
+    }
+    for (std::size_t i = 0; i < levels; ++i) {
+        inner += "</a>";
+    }
+    return xml.insert(xml.find("</Datenabholung>"), inner);
+}
+
+TEST_F(CheckRunFixture, TheDepthLimitHoldsWithAndWithoutValidation) {
+    const std::string refused =
+        "Die XML-Daten sind tiefer als 256 Ebenen verschachtelt; sie werden nicht verarbeitet";
+    struct Case {
+        std::size_t levels;
+        bool validate;
+        std::optional<int> readCode;
+    };
+    const Case cases[] = {
+        {251, false, 0},
+        {252, false, 610301006},
+        {100000, false, 610301006},
+        // The schemas know no a: the first finding is that, and the parse
+        // ends at the limit.
+        {252, true, std::nullopt},
+        {100000, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const TempFile file(deepRequest(c.levels));
+        CheckOptions options;
+        options.request = file.path();
+        options.validate = c.validate;
+        const CheckOutcome outcome = run(options);
+        const std::string which = std::to_string(c.levels) + (c.validate ? " validated" : "");
+        EXPECT_EQ(outcome.readCode, c.readCode) << which << ": " << err_.str();
+        if (c.readCode == 0) {
+            continue;
+        }
+        EXPECT_EQ(outcome.exitStatus, ExitStatus::OtherCode) << which;
+        if (c.validate) {
+            EXPECT_EQ(out_.str().rfind("validateXml: Zeile ", 0), 0u) << which << ": " << out_.str();
+        } else {
+            const auto errors = xarc::test::hostLogTexts(4);
+            ASSERT_FALSE(errors.empty()) << which;
+            EXPECT_NE(errors.front().find("): " + refused), std::string::npos) << errors.front();
+        }
+    }
 }
 
 TEST_F(CheckRunFixture, HostSideFailuresGiveThree) {
