@@ -1,6 +1,7 @@
 // Sample requests through xarc-check's road: the plugin loaded with dlopen,
 // registered, validated, read and checked over the stand-in host.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -387,6 +388,44 @@ TEST_F(CheckRunFixture, TheDepthLimitHoldsWithAndWithoutValidation) {
             EXPECT_NE(errors.front().find("): " + refused), std::string::npos) << errors.front();
         }
     }
+}
+
+// Every file the run reads is a regular file read to its end, or the run
+// stops before the plugin is asked anything.
+TEST_F(CheckRunFixture, FilesThatCannotBeReadGiveThreeAndTheReason) {
+    char dir[] = "/tmp/xarc-check-files-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const TempFile empty("");
+    const std::string missing = std::string(dir) + "/missing.xml";
+    struct Case {
+        std::string request;
+        std::string result;
+        std::string message;
+    };
+    const std::string valid = sample("anfrage_12.xml");
+    const Case cases[] = {
+        {missing, "", "Anfrage kann nicht gelesen werden: " + missing},
+        {dir, "", "Anfrage kann nicht gelesen werden: " + std::string(dir) + " ist keine regulaere Datei"},
+        {fifo, "", "Anfrage kann nicht gelesen werden: " + fifo + " ist keine regulaere Datei"},
+        {empty.path(), "", "Die Anfrage " + empty.path() + " ist leer"},
+        {valid, missing, "Ergebnisdokument kann nicht gelesen werden: " + missing},
+        {valid, dir,
+         "Ergebnisdokument kann nicht gelesen werden: " + std::string(dir) + " ist keine regulaere Datei"},
+    };
+    for (const Case& c : cases) {
+        CheckOptions options;
+        options.request = c.request;
+        options.resultFile = c.result;
+        const CheckOutcome outcome = run(options);
+        EXPECT_EQ(outcome.exitStatus, ExitStatus::UsageOrFile) << c.message;
+        EXPECT_FALSE(outcome.readCode.has_value()) << c.message;
+        EXPECT_EQ(err_.str(), "xarc-check: " + c.message + "\n");
+        EXPECT_EQ(out_.str(), "");
+    }
+    std::remove(fifo.c_str());
+    rmdir(dir);
 }
 
 TEST_F(CheckRunFixture, HostSideFailuresGiveThree) {
