@@ -22,6 +22,7 @@ struct CheckOptions {
     int certificateCode = 0;
     bool log = false;
     bool listOnly = false;
+    bool help = false;  // the rest of the command line is not read
 };
 
 // A command line that cannot be understood; the text says why.

@@ -224,6 +224,21 @@ int exitStatusFor(int code) {
     return ExitStatus::OtherCode;
 }
 
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CheckOptions options;
+    try {
+        options = parseOptions(args);
+    } catch (const UsageError& e) {
+        err << "xarc-check: " << e.what() << "\n" << USAGE;
+        return ExitStatus::UsageOrFile;
+    }
+    if (options.help) {
+        out << USAGE;
+        return ExitStatus::Ok;
+    }
+    return runCheck(options, out, err).exitStatus;
+}
+
 CheckOutcome runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) {
     // Outlives the plugin: Xerces is terminated after dlclose.
     const util::xml::XercesGuard xerces;
