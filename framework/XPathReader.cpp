@@ -136,7 +136,7 @@ int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping*
 int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const std::string& xml) {
     const util::xml::XercesGuard xerces;
     const std::unique_ptr<plugin2::iface::IProgressObject> progress = createProgress(hostObjekt_);
-    const auto size = static_cast<std::uint32_t>(xml.size());
+    const std::size_t size = xml.size();
     if (progress != nullptr) {
         progress->setProgress(plugin2::iface::IProgressObject::ReadingRequest, 0, size);
     }
