@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "cli/PluginLibrary.h"
 #include "cli/RegisteredServices.h"
@@ -180,7 +181,8 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
 
     xarcapi::IdNrChecker idNrChecker;
     xarcapi::Fehlertexte fehlertexte;
-    auto vorgang = std::make_unique<xarcapi::Vorgang>(xml);
+    // The request holds the one copy of the document from here on.
+    auto vorgang = std::make_unique<xarcapi::Vorgang>(std::move(xml));
     setUpControlData(vorgang->controlData(), options, property(*info, "datenArt"));
 
     try {

@@ -64,6 +64,7 @@ std::string readRequestDatenart(const std::string& xml) {
     reader.reader().setContentHandler(&handler);
     reader.reader().setErrorHandler(&handler);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "request");
+    source.setCopyBufToStream(false);
     try {
         reader.reader().parse(source);
     } catch (const DepthLimitReached&) {

@@ -147,6 +147,7 @@ std::optional<SchemaFehler> validateRequest(const std::string& xml,
         }
         MemBufInputSource documentSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
                                          REQUEST_ID);
+        documentSource.setCopyBufToStream(false);
         reader.parse(documentSource);
     } catch (const SAXParseException&) {
         // A fatal error of the set-up, handed to the error handler first.

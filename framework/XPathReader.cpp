@@ -147,8 +147,10 @@ int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const s
         setRequestFeatures(reader);
         XPathReaderHandler handler(ziel, mapping, &reader, sammeldatenErlaubt_, xml.size(), progress.get());
         const HandlerInstallation installation(reader, handler);
-        const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
-                                                kBufferId, false);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), kBufferId,
+                                          false);
+        // The request's own text outlives the parse: no copy of it.
+        source.setCopyBufToStream(false);
         reader.parse(source);
         code = handler.getCode();
         const std::uint64_t bom = byteOrderMarkLength(xml);
