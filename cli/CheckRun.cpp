@@ -246,6 +246,7 @@ CheckOutcome runCheck(const CheckOptions& options, std::ostream& out, std::ostre
     const util::xml::XercesGuard xerces;
     xarcapi::resetAll();
     xarcapi::setLogEcho(options.log);
+    xarcapi::setLogKept(options.keepLog);
     xarcapi::setCertificateAnswer(options.certificateCode);
 
     CheckOutcome outcome;

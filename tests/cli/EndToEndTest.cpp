@@ -87,6 +87,11 @@ protected:
         return options;
     }
 
+    static CheckOptions keepingLog(CheckOptions options) {
+        options.keepLog = true;
+        return options;
+    }
+
     std::ostringstream out_;
     std::ostringstream err_;
 };
@@ -231,14 +236,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST_F(CheckRunFixture, StatusQueryMismatchLogsWhichWay) {
-    run(request("statusabfrage_fehlt_12.xml"));
+    run(keepingLog(request("statusabfrage_fehlt_12.xml")));
     EXPECT_EQ(xarc::test::hostLogTexts(4),
               std::vector<std::string>{
                   "Die Datenart Statusabfrage darf nur fuer Statusabfragen verwendet werden."});
-    run(request("statusabfrage_falsche_datenart_12.xml"));
+    run(keepingLog(request("statusabfrage_falsche_datenart_12.xml")));
     EXPECT_EQ(xarc::test::hostLogTexts(4),
               std::vector<std::string>{
                   "Die Datenart SarvekHXDaten darf nicht fuer Statusabfragen verwendet werden. "});
+}
+
+// A long run must not pile up its log in memory.
+TEST_F(CheckRunFixture, TheHostLogIsKeptOnlyWhenAskedFor) {
+    run(request("anfrage_12.xml"));
+    EXPECT_TRUE(xarcapi::logLines().empty());
+    run(keepingLog(request("anfrage_12.xml")));
+    EXPECT_FALSE(xarcapi::logLines().empty());
 }
 
 TEST_F(CheckRunFixture, BlockLimitRecordDoesNotStopTheLaterSteps) {
@@ -373,6 +386,7 @@ TEST_F(CheckRunFixture, TheDepthLimitHoldsWithAndWithoutValidation) {
         CheckOptions options;
         options.request = file.path();
         options.validate = c.validate;
+        options.keepLog = true;
         const CheckOutcome outcome = run(options);
         const std::string which = std::to_string(c.levels) + (c.validate ? " validated" : "");
         EXPECT_EQ(outcome.readCode, c.readCode) << which << ": " << err_.str();
