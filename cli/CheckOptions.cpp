@@ -19,7 +19,8 @@ const char* const USAGE =
     "  --no-hint-output           keine Hinweisausgabe\n"
     "  --certificate-code N       Antwort der Zertifikatspruefung (Standard 0)\n"
     "  --log                      die Protokollzeilen des Hosts auf stderr\n"
-    "  --list                     nur laden, registrieren und die Registrierung ausgeben\n";
+    "  --list                     nur laden, registrieren und die Registrierung ausgeben\n"
+    "  -h, --help                 diese Hilfe\n";
 
 namespace {
 
@@ -46,6 +47,10 @@ CheckOptions parseOptions(const std::vector<std::string>& args) {
             }
             return args[++i];
         };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
         if (arg == "--plugin") {
             options.plugin = value();
         } else if (arg == "--datenart") {

@@ -22,6 +22,10 @@ struct CheckOptions {
     int certificateCode = 0;
     bool log = false;
     bool listOnly = false;
+    bool help = false;  // the rest of the command line is not read
+    // Not from the command line: the stand-in host keeps the run's log lines
+    // for a caller in the same process to read.
+    bool keepLog = false;
 };
 
 // A command line that cannot be understood; the text says why.

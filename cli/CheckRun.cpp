@@ -1,12 +1,16 @@
 #include "cli/CheckRun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <exception>
-#include <fstream>
 #include <list>
 #include <memory>
 #include <ostream>
-#include <sstream>
+#include <utility>
 
 #include "cli/PluginLibrary.h"
 #include "cli/RegisteredServices.h"
@@ -34,14 +38,47 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string readFile(const std::string& path, const char* what) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw HostError(std::string(what) + " kann nicht gelesen werden: " + path);
+// Closes a descriptor on every way out.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole of a regular file, in one read of its size.
+std::string readFile(const std::string& path, const char* what) {
+    const std::string failed = std::string(what) + " kann nicht gelesen werden: " + path;
+    // O_NONBLOCK: a FIFO given as the file must not make the run wait.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd() < 0) {
+        throw HostError(failed);
+    }
+    struct stat status {};
+    if (::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw HostError(failed + " ist keine regulaere Datei");
+    }
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::read(file.fd(), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            throw HostError(failed + " wurde nicht vollstaendig gelesen");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return text;
 }
 
 template <class Service, class Factory>
@@ -84,7 +121,10 @@ void setUpControlData(xarcapi::ControlData& control, const CheckOptions& options
 // is tear-down order in reverse: the request goes first (its block list
 // holds plugin objects), then the services, then the plugin itself.
 void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream& out, std::ostream& err) {
-    const std::string xml = options.listOnly ? std::string() : readFile(options.request, "Anfrage");
+    std::string xml = options.listOnly ? std::string() : readFile(options.request, "Anfrage");
+    if (!options.listOnly && xml.empty()) {
+        throw HostError("Die Anfrage " + options.request + " ist leer");
+    }
     outcome.resultXml =
         options.resultFile.empty() ? std::string() : readFile(options.resultFile, "Ergebnisdokument");
 
@@ -139,7 +179,8 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
 
     xarcapi::IdNrChecker idNrChecker;
     xarcapi::Fehlertexte fehlertexte;
-    auto vorgang = std::make_unique<xarcapi::Vorgang>(xml);
+    // The request holds the one copy of the document from here on.
+    auto vorgang = std::make_unique<xarcapi::Vorgang>(std::move(xml));
     setUpControlData(vorgang->controlData(), options, property(*info, "datenArt"));
 
     try {
@@ -183,11 +224,27 @@ int exitStatusFor(int code) {
     return ExitStatus::OtherCode;
 }
 
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CheckOptions options;
+    try {
+        options = parseOptions(args);
+    } catch (const UsageError& e) {
+        err << "xarc-check: " << e.what() << "\n" << USAGE;
+        return ExitStatus::UsageOrFile;
+    }
+    if (options.help) {
+        out << USAGE;
+        return ExitStatus::Ok;
+    }
+    return runCheck(options, out, err).exitStatus;
+}
+
 CheckOutcome runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) {
     // Outlives the plugin: Xerces is terminated after dlclose.
     const util::xml::XercesGuard xerces;
     xarcapi::resetAll();
     xarcapi::setLogEcho(options.log);
+    xarcapi::setLogKept(options.keepLog);
     xarcapi::setCertificateAnswer(options.certificateCode);
 
     CheckOutcome outcome;

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/CheckOptions.h"
 
@@ -29,6 +30,10 @@ struct CheckOutcome {
 // Loads the plugin, registers it and checks the request the way a host
 // does; writes the codes and the result document to out, messages to err.
 CheckOutcome runCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);
+
+// xarc-check's command line (without the program name): the usage for
+// --help, or the run; gives the exit status.
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The exit status for the last code of a run.
 int exitStatusFor(int code);

@@ -11,6 +11,7 @@
 #include "cli/XercesText.h"
 #include "utility/StringUtil.h"
 #include "utility/xml/HardenedXmlReader.h"
+#include "utility/xml/XmlLimits.h"
 
 namespace xarc::check {
 
@@ -18,10 +19,17 @@ namespace {
 
 const std::vector<std::string> DATENART_PFAD = {"Sarvek", "TransferHeader", "DatenArt"};
 
+// Ends the read at the depth limit: nothing below it concerns the Datenart,
+// and refusing the document is for the checks that follow.
+struct DepthLimitReached {};
+
 class DatenartHandler : public xercesc::DefaultHandler {
 public:
     void startElement(const XMLCh*, const XMLCh* localname, const XMLCh*,
                       const xercesc::Attributes&) override {
+        if (pfad_.size() >= util::xml::kMaxElementDepth) {
+            throw DepthLimitReached();
+        }
         pfad_.push_back(utf8(localname));
     }
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
@@ -56,7 +64,11 @@ std::string readRequestDatenart(const std::string& xml) {
     reader.reader().setContentHandler(&handler);
     reader.reader().setErrorHandler(&handler);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "request");
-    reader.reader().parse(source);
+    source.setCopyBufToStream(false);
+    try {
+        reader.reader().parse(source);
+    } catch (const DepthLimitReached&) {
+    }
     return handler.datenart();
 }
 

@@ -6,16 +6,14 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
 #include <map>
-#include <memory>
 
 #include "cli/HostSchemas.h"
 #include "cli/XercesText.h"
+#include "utility/xml/ValidatingXmlReader.h"
 
 namespace xarc::check {
 
@@ -23,7 +21,6 @@ namespace {
 
 using namespace xercesc;
 
-constexpr XMLSize_t ENTITY_EXPANSION_LIMIT = 10000;
 // The system id of the request while it is parsed.
 const char* const REQUEST_ID = "request";
 
@@ -131,31 +128,15 @@ std::optional<SchemaFehler> validateRequest(const std::string& xml,
     }
 
     FirstError errors;
-    // The request is untrusted: bound entity expansion. Declared before the
-    // reader, which keeps a pointer to it until it is destroyed.
-    SecurityManager security;
-    security.setEntityExpansionLimit(ENTITY_EXPANSION_LIMIT);
-    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(XMLUni::fgSAX2CoreValidation, true);
-    reader->setFeature(XMLUni::fgXercesDynamic, false);
-    reader->setFeature(XMLUni::fgXercesSchema, true);
-    reader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
-    reader->setFeature(XMLUni::fgXercesIdentityConstraintChecking, true);
-    reader->setFeature(XMLUni::fgXercesHandleMultipleImports, true);
-    reader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
-    // Only the grammar loaded here counts; locations in the request are ignored.
-    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    reader->setEntityResolver(&schemas);
-    reader->setErrorHandler(&errors);
-    reader->setProperty(XMLUni::fgXercesSecurityManager, &security);
+    util::xml::ValidatingXmlReader validating;
+    SAX2XMLReader& reader = validating.reader();
+    reader.setEntityResolver(&schemas);
+    reader.setErrorHandler(&errors);
 
     try {
         MemBufInputSource schemaSource(reinterpret_cast<const XMLByte*>(envelope->data()), envelope->size(),
                                        entry.c_str());
-        if (reader->loadGrammar(schemaSource, Grammar::SchemaGrammarType, true) == nullptr && !errors.first) {
+        if (reader.loadGrammar(schemaSource, Grammar::SchemaGrammarType, true) == nullptr && !errors.first) {
             return SchemaFehler{entry, 0, 0, "Schema kann nicht gelesen werden"};
         }
         if (!schemas.unresolved.empty()) {
@@ -166,7 +147,10 @@ std::optional<SchemaFehler> validateRequest(const std::string& xml,
         }
         MemBufInputSource documentSource(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
                                          REQUEST_ID);
-        reader->parse(documentSource);
+        documentSource.setCopyBufToStream(false);
+        reader.parse(documentSource);
+    } catch (const SAXParseException&) {
+        // A fatal error of the set-up, handed to the error handler first.
     } catch (const XMLException& e) {
         // The exception knows no place in the document (its line is one of Xerces' own sources).
         return SchemaFehler{std::string(), 0, 0, utf8(e.getMessage())};

@@ -136,7 +136,7 @@ int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping*
 int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const std::string& xml) {
     const util::xml::XercesGuard xerces;
     const std::unique_ptr<plugin2::iface::IProgressObject> progress = createProgress(hostObjekt_);
-    const auto size = static_cast<std::uint32_t>(xml.size());
+    const std::size_t size = xml.size();
     if (progress != nullptr) {
         progress->setProgress(plugin2::iface::IProgressObject::ReadingRequest, 0, size);
     }
@@ -147,8 +147,10 @@ int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const s
         setRequestFeatures(reader);
         XPathReaderHandler handler(ziel, mapping, &reader, sammeldatenErlaubt_, xml.size(), progress.get());
         const HandlerInstallation installation(reader, handler);
-        const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
-                                                kBufferId, false);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), kBufferId,
+                                          false);
+        // The request's own text outlives the parse: no copy of it.
+        source.setCopyBufToStream(false);
         reader.parse(source);
         code = handler.getCode();
         const std::uint64_t bom = byteOrderMarkLength(xml);

@@ -15,6 +15,7 @@
 #include "framework/ResultCode.h"
 #include "framework/XPathPattern.h"
 #include "framework/ZUVIdentifier.h"
+#include "utility/xml/XmlLimits.h"
 #include "utility/xml/XmlTranscoding.h"
 
 namespace xarc::zuv2 {
@@ -217,6 +218,9 @@ void XPathReaderHandler::setDocumentLocator(const xercesc::Locator* const locato
 
 void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                       const xercesc::Attributes& attributes) {
+    if (depth_ >= util::xml::kMaxElementDepth) {
+        raiseError(ResultCode::ReadFailed, util::xml::depthExceededText());
+    }
     if (depth_ > 0) {
         hasChild_[depth_ - 1] = 1;
     }

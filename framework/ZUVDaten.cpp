@@ -114,17 +114,23 @@ const std::vector<int>& ZUVDaten::indexListe(const std::vector<int>& indices) {
     if (indices == einsEins()) {
         return einsEins();
     }
-    return *indexListen_.insert(indices).first;
+    for (const std::vector<int>& liste : indexListen_) {
+        if (liste == indices) {
+            return liste;
+        }
+    }
+    return indexListen_.emplace_front(indices);
 }
 
 void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert) {
-    felder_.emplace_back(key.name, key.indices, key.art, std::move(wert), key.rangQuelle, key.rang);
+    Feld& feld =
+        felder_.emplace_front(key.name, key.indices, key.art, std::move(wert), key.rangQuelle, key.rang);
     if (ordnung_.empty()) {
-        // Spares the first regrowths of a typical block.
-        ordnung_.reserve(16);
+        // A typical block fits without regrowth.
+        ordnung_.reserve(8);
         stelle = ordnung_.begin();
     }
-    ordnung_.insert(stelle, &felder_.back());
+    ordnung_.insert(stelle, &feld);
 }
 
 void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
@@ -157,7 +163,7 @@ plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIterator() const {
 }
 
 void ZUVDaten::dump() const {
-    logHost(LogLevel::Debug, "ZUVDaten  Nutzdaten mit ", felder_.size(), " Feldern.");
+    logHost(LogLevel::Debug, "ZUVDaten  Nutzdaten mit ", ordnung_.size(), " Feldern.");
     for (const Feld* feld : ordnung_) {
         logHost(LogLevel::Debug, "ZUVDaten  ", feld->getName(), " (", joinIndices(feld->getIndexListe()),
                 "), ", "Usb: ", feld->getArt(), ", ", "Index Lieferung: ", feld->getDefaultName());

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <forward_list>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,7 +81,7 @@ public:
     bool hasFeld(const sarvekrules_42_0::IIdentifier& feld) const;
     // Stores only when no value is stored yet; true when stored.
     bool addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert);
-    std::size_t getAnzahlFelder() const { return felder_.size(); }
+    std::size_t getAnzahlFelder() const { return ordnung_.size(); }
     const FeldListe& getFelder() const { return ordnung_; }
 
     void setNutzdatenTicket(const std::string& text) { nutzdatenTicket_ = text; }
@@ -143,12 +141,14 @@ private:
     const std::vector<int>& indexListe(const std::vector<int>& indices);
     void insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert);
 
-    // Fields in the order stored; a deque never moves its elements.
-    std::deque<Feld> felder_;
+    // The fields, newest first: a list never moves its elements, and holds
+    // no spare slots, as a deque's blocks would for every data block.
+    std::forward_list<Feld> felder_;
     FeldListe ordnung_;
     // Names the block owns, for fields stored under foreign identifiers.
     std::forward_list<std::string> eigeneNamen_;
-    std::set<std::vector<int>> indexListen_;
+    // Index lists other than the shared one; a block has few.
+    std::forward_list<std::vector<int>> indexListen_;
 };
 
 // True when some field of the block has vordruck as its first path step.

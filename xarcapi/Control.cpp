@@ -30,6 +30,7 @@ void resetAll() {
         s.bools.clear();
         s.log.clear();
         s.logEcho = false;
+        s.logKept = true;
         s.progress.clear();
         s.certificateAnswer = 0;
         s.certificateChecks.clear();
@@ -95,6 +96,10 @@ void clearLog() {
 
 void setLogEcho(bool echo) {
     locked([&](HostState& s) { s.logEcho = echo; });
+}
+
+void setLogKept(bool kept) {
+    locked([&](HostState& s) { s.logKept = kept; });
 }
 
 std::vector<ProgressCall> progressCalls() {

@@ -23,6 +23,7 @@ struct HostState {
     std::map<std::string, bool> bools;
     std::vector<LogLine> log;
     bool logEcho = false;
+    bool logKept = true;
     std::vector<ProgressCall> progress;
     int progressAlive = 0;
     int fileSystemAlive = 0;

@@ -7,13 +7,16 @@ namespace xarcapi {
 
 namespace {
 
-// Keeps every line; echoes it to standard error when asked to.
+// Keeps every line unless told not to; echoes it to standard error when
+// asked to.
 class LoggerObject : public xarc::plugin2::iface::ILoggerObject {
 public:
     void log(int level, const std::string& text) override {
         HostState& state = hostState();
         std::lock_guard<std::mutex> lock(state.mutex);
-        state.log.push_back({level, text});
+        if (state.logKept) {
+            state.log.push_back({level, text});
+        }
         if (state.logEcho) {
             std::cerr << "[" << level << "] " << text << '\n';
         }

@@ -46,6 +46,8 @@ XARC_HOST_API std::vector<LogLine> logLines();
 XARC_HOST_API void clearLog();
 // Also writes every log line to standard error.
 XARC_HOST_API void setLogEcho(bool echo);
+// Off: log lines are not kept for logLines (a long run would hold them all).
+XARC_HOST_API void setLogKept(bool kept);
 
 XARC_HOST_API std::vector<ProgressCall> progressCalls();
 // Progress objects made by the factory and not deleted yet.

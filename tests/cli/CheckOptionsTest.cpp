@@ -1,3 +1,4 @@
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,28 @@ TEST(CheckOptions, UsageErrors) {
     for (const auto& args : bad) {
         EXPECT_THROW(parseOptions(args), UsageError) << ::testing::PrintToString(args);
     }
+}
+
+// Help is asked for wherever it stands, unless the command line has gone
+// wrong before it.
+TEST(CommandLine, HelpPrintsTheUsageOnStandardOutput) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"-h"},
+                                               {"a.xml", "-h"},
+                                               {"--help", "--bogus"},
+                                               {"--list", "--help", "a.xml", "b.xml"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCommandLine(args, out, err), ExitStatus::Ok) << ::testing::PrintToString(args);
+        EXPECT_EQ(out.str(), USAGE);
+        EXPECT_EQ(err.str(), "");
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"--bogus", "--help"}, out, err), ExitStatus::UsageOrFile);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), std::string("xarc-check: Unbekannte Option: --bogus\n") + USAGE);
 }
 
 TEST(ExitStatus, FollowsTheLastCode) {

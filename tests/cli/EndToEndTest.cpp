@@ -1,11 +1,13 @@
 // Sample requests through xarc-check's road: the plugin loaded with dlopen,
 // registered, validated, read and checked over the stand-in host.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -82,6 +84,11 @@ protected:
     static CheckOptions request(const std::string& file) {
         CheckOptions options;
         options.request = sample(file);
+        return options;
+    }
+
+    static CheckOptions keepingLog(CheckOptions options) {
+        options.keepLog = true;
         return options;
     }
 
@@ -229,14 +236,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 TEST_F(CheckRunFixture, StatusQueryMismatchLogsWhichWay) {
-    run(request("statusabfrage_fehlt_12.xml"));
+    run(keepingLog(request("statusabfrage_fehlt_12.xml")));
     EXPECT_EQ(xarc::test::hostLogTexts(4),
               std::vector<std::string>{
                   "Die Datenart Statusabfrage darf nur fuer Statusabfragen verwendet werden."});
-    run(request("statusabfrage_falsche_datenart_12.xml"));
+    run(keepingLog(request("statusabfrage_falsche_datenart_12.xml")));
     EXPECT_EQ(xarc::test::hostLogTexts(4),
               std::vector<std::string>{
                   "Die Datenart SarvekHXDaten darf nicht fuer Statusabfragen verwendet werden. "});
+}
+
+// A long run must not pile up its log in memory.
+TEST_F(CheckRunFixture, TheHostLogIsKeptOnlyWhenAskedFor) {
+    run(request("anfrage_12.xml"));
+    EXPECT_TRUE(xarcapi::logLines().empty());
+    run(keepingLog(request("anfrage_12.xml")));
+    EXPECT_FALSE(xarcapi::logLines().empty());
 }
 
 TEST_F(CheckRunFixture, BlockLimitRecordDoesNotStopTheLaterSteps) {
@@ -339,6 +354,99 @@ TEST_F(CheckRunFixture, ListPrintsVersionsAndTheTwentyOneRows) {
     ASSERT_EQ(all.size(), 24u);
     EXPECT_EQ(all[0], "Produktversion: 35, 5, 4, 0");
     EXPECT_EQ(all[23], "7 xarc_plugin_get_schema_resolver_service_datenabholung_16 Statusabfrage_16");
+}
+
+// anfrage_12.xml with elements nested levels deep at the end of its
+// payload, whose first element lies five levels deep.
+std::string deepRequest(std::size_t levels) {
+    std::ifstream in(sample("anfrage_12.xml"), std::ios::binary);
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string inner;
+    for (std::size_t i = 0; i < levels; ++i) {
+        inner += "<a>";
+    }
+    for (std::size_t i = 0; i < levels; ++i) {
+        inner += "</a>";
+    }
+    return xml.insert(xml.find("</Datenabholung>"), inner);
+}
+
+TEST_F(CheckRunFixture, TheDepthLimitHoldsWithAndWithoutValidation) {
+    const std::string refused =
+        "Die XML-Daten sind tiefer als 256 Ebenen verschachtelt; sie werden nicht verarbeitet";
+    struct Case {
+        std::size_t levels;
+        bool validate;
+        std::optional<int> readCode;
+    };
+    const Case cases[] = {
+        {251, false, 0},
+        {252, false, 610301006},
+        {100000, false, 610301006},
+        // The schemas know no a: the first finding is that, and the parse
+        // ends at the limit.
+        {252, true, std::nullopt},
+        {100000, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const TempFile file(deepRequest(c.levels));
+        CheckOptions options;
+        options.request = file.path();
+        options.validate = c.validate;
+        options.keepLog = true;
+        const CheckOutcome outcome = run(options);
+        const std::string which = std::to_string(c.levels) + (c.validate ? " validated" : "");
+        EXPECT_EQ(outcome.readCode, c.readCode) << which << ": " << err_.str();
+        if (c.readCode == 0) {
+            continue;
+        }
+        EXPECT_EQ(outcome.exitStatus, ExitStatus::OtherCode) << which;
+        if (c.validate) {
+            EXPECT_EQ(out_.str().rfind("validateXml: Zeile ", 0), 0u) << which << ": " << out_.str();
+        } else {
+            const auto errors = xarc::test::hostLogTexts(4);
+            ASSERT_FALSE(errors.empty()) << which;
+            EXPECT_NE(errors.front().find("): " + refused), std::string::npos) << errors.front();
+        }
+    }
+}
+
+// Every file the run reads is a regular file read to its end, or the run
+// stops before the plugin is asked anything.
+TEST_F(CheckRunFixture, FilesThatCannotBeReadGiveThreeAndTheReason) {
+    char dir[] = "/tmp/xarc-check-files-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const TempFile empty("");
+    const std::string missing = std::string(dir) + "/missing.xml";
+    struct Case {
+        std::string request;
+        std::string result;
+        std::string message;
+    };
+    const std::string valid = sample("anfrage_12.xml");
+    const Case cases[] = {
+        {missing, "", "Anfrage kann nicht gelesen werden: " + missing},
+        {dir, "", "Anfrage kann nicht gelesen werden: " + std::string(dir) + " ist keine regulaere Datei"},
+        {fifo, "", "Anfrage kann nicht gelesen werden: " + fifo + " ist keine regulaere Datei"},
+        {empty.path(), "", "Die Anfrage " + empty.path() + " ist leer"},
+        {valid, missing, "Ergebnisdokument kann nicht gelesen werden: " + missing},
+        {valid, dir,
+         "Ergebnisdokument kann nicht gelesen werden: " + std::string(dir) + " ist keine regulaere Datei"},
+    };
+    for (const Case& c : cases) {
+        CheckOptions options;
+        options.request = c.request;
+        options.resultFile = c.result;
+        const CheckOutcome outcome = run(options);
+        EXPECT_EQ(outcome.exitStatus, ExitStatus::UsageOrFile) << c.message;
+        EXPECT_FALSE(outcome.readCode.has_value()) << c.message;
+        EXPECT_EQ(err_.str(), "xarc-check: " + c.message + "\n");
+        EXPECT_EQ(out_.str(), "");
+    }
+    std::remove(fifo.c_str());
+    rmdir(dir);
 }
 
 TEST_F(CheckRunFixture, HostSideFailuresGiveThree) {

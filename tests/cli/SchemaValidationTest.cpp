@@ -107,4 +107,38 @@ TEST_F(SchemaValidation, FindingInsideASchemaNamesThatSchema) {
     EXPECT_EQ(fehler->zeile, 2u);
 }
 
+// Any depth of a nested in a: only the depth limit can refuse it.
+const std::string NESTING_SCHEMA = schema(
+    "<xs:element name=\"a\"><xs:complexType><xs:sequence><xs:element ref=\"a\" minOccurs=\"0\"/>"
+    "</xs:sequence></xs:complexType></xs:element>");
+
+std::string nested(std::size_t levels) {
+    std::string xml;
+    for (std::size_t i = 0; i < levels; ++i) {
+        xml += "<a>";
+    }
+    for (std::size_t i = 0; i < levels; ++i) {
+        xml += "</a>";
+    }
+    return xml;
+}
+
+TEST_F(SchemaValidation, AnElementBeyondTheDepthLimitIsTheFinding) {
+    EXPECT_FALSE(validate(nested(256), "a.xsd", NESTING_SCHEMA).has_value());
+    for (const std::size_t levels : {std::size_t{257}, std::size_t{100000}}) {
+        const auto fehler = validate(nested(levels), "a.xsd", NESTING_SCHEMA);
+        ASSERT_TRUE(fehler.has_value()) << levels;
+        EXPECT_EQ(fehler->dokument, "");
+        EXPECT_EQ(fehler->zeile, 1u);
+        // Just behind the start tag of the element too deep.
+        EXPECT_EQ(fehler->spalte, 257u * 3 + 1);
+        EXPECT_EQ(fehler->meldung,
+                  "Die XML-Daten sind tiefer als 256 Ebenen verschachtelt; sie werden nicht verarbeitet");
+    }
+    // An earlier finding stays the first.
+    const auto fehler = validate("<a><b/>" + nested(257) + "</a>", "a.xsd", NESTING_SCHEMA);
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_NE(fehler->meldung.find("'b'"), std::string::npos) << fehler->meldung;
+}
+
 }  // namespace

@@ -333,6 +333,49 @@ TEST_F(RequestReaderTest, PayloadNamesOutsideTheXPathSyntaxGiveTheGeneralReadFai
     }
 }
 
+// levels nested elements around text, below the payload's first element.
+std::string nested(std::size_t levels, const std::string& text) {
+    std::string xml;
+    for (std::size_t i = 0; i < levels; ++i) {
+        xml += "<a>";
+    }
+    xml += text;
+    for (std::size_t i = 0; i < levels; ++i) {
+        xml += "</a>";
+    }
+    return xml;
+}
+
+// Sarvek, DatenTeil, Nutzdatenblock, Nutzdaten and Datenabholung lie above
+// the payload.
+constexpr std::size_t kEnvelopeDepth = 5;
+
+TEST_F(RequestReaderTest, AnElementAtTheDepthLimitIsReadOneBelowItIsRefused) {
+    const std::size_t levels = 256 - kEnvelopeDepth;
+    ASSERT_EQ(read(document(block("T1", nested(levels, "x")))), 0);
+    std::string xpath = "/Sarvek[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/Datenabholung[1]";
+    for (std::size_t i = 0; i < levels; ++i) {
+        xpath += "/a[1]";
+    }
+    EXPECT_EQ(wert(*liste().at(0), xpath), "x");
+
+    // Refused at the start tag of the first element too deep, for any depth
+    // beyond, before the block is complete.
+    for (const std::size_t tooDeep : {levels + 1, std::size_t{100000}}) {
+        xarcapi::resetAll();
+        const std::string xml = document(block("T1", nested(tooDeep, "x")));
+        EXPECT_EQ(read(xml), 610301006) << tooDeep;
+        EXPECT_EQ(liste().size(), 0u);
+        // Just behind that start tag, in the document's second line.
+        const std::size_t column = xml.find(nested(tooDeep - levels, "x")) - xml.find('\n') + 3;
+        EXPECT_EQ(linesAt(4).at(0),
+                  "xarc::zuv2::XPathReader::readXml: Zeile 2 (Spalte " + std::to_string(column) +
+                      "): Die XML-Daten sind tiefer als 256 Ebenen verschachtelt; sie werden "
+                      "nicht verarbeitet")
+            << tooDeep;
+    }
+}
+
 TEST_F(RequestReaderTest, EmptyAndForeignDocumentsGiveNoBlocks) {
     EXPECT_EQ(read(""), 610301006);
     EXPECT_EQ(read("<Anderes><Nutzdaten/></Anderes>"), 0);

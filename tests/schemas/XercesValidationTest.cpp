@@ -3,6 +3,7 @@
 // default resolution is off, so nothing is read from files or the network.
 
 #include "tests/schemas/SchemaTestSupport.h"
+#include "utility/xml/ValidatingXmlReader.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLGrammarPool.hpp>
@@ -10,14 +11,12 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,18 +99,9 @@ TEST_P(XercesValidation, OutcomeMatchesIndex) {
     const SampleRequest& sample = GetParam();
     MemorySchemaResolver resolver(*schemas_);
     CollectingErrorHandler handler;
-    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(XMLUni::fgSAX2CoreValidation, true);
-    reader->setFeature(XMLUni::fgXercesDynamic, false);
-    reader->setFeature(XMLUni::fgXercesSchema, true);
-    reader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
-    reader->setFeature(XMLUni::fgXercesIdentityConstraintChecking, true);
-    reader->setFeature(XMLUni::fgXercesHandleMultipleImports, true);
-    reader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
-    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    // The reader that xarc-check validates with.
+    xarc::util::xml::ValidatingXmlReader validating;
+    SAX2XMLReader* reader = &validating.reader();
     reader->setEntityResolver(&resolver);
     reader->setErrorHandler(&handler);
 

@@ -92,6 +92,18 @@ TEST_F(StandInTest, LoggerProgressAndCertificateCheckerRecord) {
     EXPECT_EQ(xarcapi::certificateChecks(), (std::vector<std::string>{std::string("\x01\x00", 2), "x"}));
 }
 
+TEST_F(StandInTest, ALoggerThatKeepsNothingStillEchoes) {
+    xarcapi::setLogKept(false);
+    xarcapi::setLogEcho(true);
+    ::testing::internal::CaptureStderr();
+    factory<iface::LoggerFactory>(8)()->log(3, "Zeile");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[3] Zeile\n");
+    EXPECT_TRUE(xarcapi::logLines().empty());
+    xarcapi::resetAll();
+    factory<iface::LoggerFactory>(8)()->log(1, "wieder");
+    EXPECT_EQ(xarcapi::logLines().size(), 1u);
+}
+
 class FileSystemTest : public StandInTest {
 protected:
     void SetUp() override {

@@ -284,6 +284,50 @@ TEST(XmlReadPass, MalformedInputGivesCodeThree) {
     }
 }
 
+// A root r holding v and then levels nested elements a; r is level 1.
+std::string deepDocument(std::size_t levels) {
+    std::string xml = "<r>\n<v>1</v>";
+    for (std::size_t i = 0; i < levels; ++i) {
+        xml += "<a>";
+    }
+    for (std::size_t i = 0; i < levels; ++i) {
+        xml += "</a>";
+    }
+    return xml + "</r>";
+}
+
+TEST(XmlReadPass, AnElementBeyondTheDepthLimitIsAParseError) {
+    const XmlQuery root = rootWith({XmlQuery("/r/v", -1), XmlQuery("/r", -1)});
+    const std::string shallow = deepDocument(255);
+    const XmlResultSet deepest = read(shallow, root);
+    EXPECT_FALSE(deepest.hasError()) << deepest.getErrorText();
+    EXPECT_TRUE(deepest.hasValue(1));
+
+    // Refused at the start tag of the first element too deep, with the
+    // values read before it.
+    const std::string refused =
+        "Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte " + std::to_string(9 + 3 * 256) +
+        ". Nachricht: \"Die XML-Daten sind tiefer als 256 Ebenen verschachtelt; sie werden nicht verarbeitet\"";
+    for (const std::size_t levels : {std::size_t{256}, std::size_t{100000}}) {
+        const std::string xml = deepDocument(levels);
+        const XmlResultSet result = read(xml, root);
+        EXPECT_EQ(result.getErrorCode(), XmlResultSet::NotWellFormed) << levels;
+        EXPECT_EQ(result.getErrorText(), refused) << levels;
+        EXPECT_EQ(result.getValues(0), (std::vector<std::string>{"1"})) << levels;
+        EXPECT_FALSE(result.hasValue(1)) << levels;
+    }
+
+    // A resumed pass knows the place too.
+    const std::string xml = deepDocument(256);
+    const std::unique_ptr<XmlReaderContext> context = XmlReaderContext::create();
+    XmlResultSet first;
+    readXmlValues(first, xml.data(), xml.size(), rootWith({XmlQuery("/r/v", 1)}), "", context.get());
+    EXPECT_FALSE(first.hasError()) << first.getErrorText();
+    XmlResultSet resumed;
+    readXmlValues(resumed, xml.data(), xml.size(), rootWith({XmlQuery("/r", -1)}), "", context.get());
+    EXPECT_EQ(resumed.getErrorText(), refused);
+}
+
 TEST(XmlReadPass, SingleValueReaders) {
     const std::string xml = "<a><b>x &amp; y</b><b>z</b></a>";
     EXPECT_EQ(readXmlValue(xml, "/a/b"), "x & y");

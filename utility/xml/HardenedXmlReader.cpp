@@ -9,13 +9,11 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "utility/xml/XmlLimits.h"
+
 namespace xarc::util::xml {
 
 namespace {
-
-// Far above what a predefined-entity-only document needs, far below an
-// entity bomb.
-constexpr XMLSize_t kEntityExpansionLimit = 10000;
 
 const char* const kDoctypeRefused =
     "Die XML-Daten enthalten eine Dokumenttyp-Deklaration mit externem Bezeichner oder "

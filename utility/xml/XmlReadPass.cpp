@@ -88,6 +88,8 @@ XmlResultSet& parseXmlByXPaths(XmlResultSet& out, const char* data, std::size_t 
     }
 
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), length, "XML Document", false);
+    // The caller's buffer outlives every pass over it: the values are spans of it.
+    source.setCopyBufToStream(false);
     if (!encoding.empty()) {
         const XmlChBuffer encodingName = transcodeToXmlCh(encoding, context->transcoder);
         source.setEncoding(encodingName.get());

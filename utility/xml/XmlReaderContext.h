@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+XERCES_CPP_NAMESPACE_BEGIN
+class Locator;
+XERCES_CPP_NAMESPACE_END
+
 namespace xarc::util::xml {
 
 class HardenedXmlReader;
@@ -37,6 +41,8 @@ public:
 
     std::shared_ptr<xercesc::XMLTranscoder> transcoder;
     std::unique_ptr<HardenedXmlReader> reader;  // made by the first pass
+    // The reader's place in the document; handed over once, at its start.
+    const xercesc::Locator* locator = nullptr;
     xercesc::XMLPScanToken scanToken;
     std::uint64_t position = 0;
     XmlSiblingCounter siblingCounts;

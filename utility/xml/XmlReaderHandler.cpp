@@ -1,6 +1,7 @@
 #include "utility/xml/XmlReaderHandler.h"
 
 #include "utility/xml/HardenedXmlReader.h"
+#include "utility/xml/XmlLimits.h"
 #include "utility/xml/XmlTranscoding.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -182,8 +183,16 @@ std::uint64_t XmlReaderHandler::sourceOffset() const {
     return offset < length_ ? offset : length_;
 }
 
+void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const locator) {
+    // Kept with the reader: a resumed pass gets no locator of its own.
+    context_.locator = locator;
+}
+
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const xercesc::Attributes& attributes) {
+    if (context_.currentPath.size() >= kMaxElementDepth) {
+        throw depthExceededError(context_.locator);
+    }
     const KnownName& known = knownName(localname);
     pushStep(known, context_.siblingCounts.next(known.id), XPathStepKind::Element);
     context_.siblingCounts.push();

@@ -64,6 +64,7 @@ public:
     const std::shared_ptr<const XmlQueryPaths>& recordPaths() const { return root_.childPaths; }
     TransformationOutput& transformation() { return transformation_; }
 
+    void setDocumentLocator(const xercesc::Locator* const locator) override;
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attributes) override;
     void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
