@@ -5,7 +5,6 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
 #include <new>
@@ -14,6 +13,7 @@
 #include "framework/HostLogger.h"
 #include "framework/LogText.h"
 #include "framework/ReaderException.h"
+#include "framework/RequestReaderFeatures.h"
 #include "framework/ResultCode.h"
 #include "framework/XPathReaderHandler.h"
 #include "host/FactoryFunctions.h"
@@ -59,17 +59,6 @@ std::uint64_t documentOffset(std::uint64_t sourceOffset, std::uint64_t bom) {
 
 void logFailure(const std::string& message) {
     logHost(LogLevel::Error, kReadXml, ": ", escapeForLog(message));
-}
-
-// The request's own features on top of the shared hardened set-up; namespace
-// prefixes off, so that xmlns declarations are no payload attributes.
-void setRequestFeatures(xercesc::SAX2XMLReader& reader) {
-    using xercesc::XMLUni;
-    reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
-    reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
-    reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
-    reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
 }
 
 // The handler lives shorter than the reader; the reader must not keep
