@@ -104,7 +104,10 @@ std::pair<ZUVDaten::FeldListe::iterator, bool> ZUVDaten::suche(const Schluessel&
 }
 
 ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const sarvekrules_42_0::IIdentifier& feld) const {
-    const Schluessel key{feld.getName(), feld.getArt(), feld.getIndexListe(), nullptr, 0};
+    return findeFeld(Schluessel{feld.getName(), feld.getArt(), feld.getIndexListe(), nullptr, 0});
+}
+
+ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const Schluessel& key) const {
     auto it = std::lower_bound(ordnung_.begin(), ordnung_.end(), 0,
                                [&key](const Feld* f, int) { return vergleiche(*f, key) < 0; });
     return it != ordnung_.end() && vergleiche(**it, key) == 0 ? it : ordnung_.end();
@@ -177,6 +180,11 @@ bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
     return findeFeld(feld) != ordnung_.end();
 }
 
+const std::string* ZUVDaten::findWert(const std::string& name) const {
+    auto it = findeFeld(Schluessel{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0});
+    return it != ordnung_.end() ? &(*it)->wert_ : nullptr;
+}
+
 bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
     const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
@@ -209,11 +217,18 @@ bool hasVordruck(const sarvekrules_42_0::IDaten* block, const std::string& vordr
     std::unique_ptr<sarvekrules_42_0::IDatenIterator> it(block->createIterator());
     for (; it->isValid(); it->next()) {
         const sarvekrules_42_0::IIdentifier* feld = it->getIdentifier();
-        if (feld != nullptr && ZUVIdentifier::firstStep(feld->getName()) == vordruck) {
+        if (feld != nullptr && ZUVIdentifier::firstStepView(feld->getName()) == vordruck) {
             return true;
         }
     }
     return false;
+}
+
+bool hasVordruck(const ZUVDaten& block, const std::string& vordruck) {
+    const ZUVDaten::FeldListe& felder = block.getFelder();
+    return std::any_of(felder.begin(), felder.end(), [&vordruck](const ZUVDaten::Feld* feld) {
+        return ZUVIdentifier::firstStepView(feld->getName()) == vordruck;
+    });
 }
 
 }  // namespace xarc::zuv2

@@ -81,6 +81,9 @@ public:
     const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
 
     bool hasFeld(const sarvekrules_42_0::IIdentifier& feld) const;
+    // The value of the field name with the indices 1, 1 and no sub-area;
+    // null when none is stored. Builds no identifier.
+    const std::string* findWert(const std::string& name) const;
     // Stores only when no value is stored yet; true when stored.
     bool addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert);
     std::size_t getAnzahlFelder() const { return felder_.size(); }
@@ -139,6 +142,7 @@ private:
     // Where the field would stand in ordnung_, and whether it is there.
     std::pair<FeldListe::iterator, bool> suche(const Schluessel& key);
     FeldListe::const_iterator findeFeld(const sarvekrules_42_0::IIdentifier& feld) const;
+    FeldListe::const_iterator findeFeld(const Schluessel& key) const;
     // A stable copy of the index list, shared by the fields of the block.
     const std::vector<int>& indexListe(const std::vector<int>& indices);
     void insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert);
@@ -153,5 +157,7 @@ private:
 
 // True when some field of the block has vordruck as its first path step.
 bool hasVordruck(const sarvekrules_42_0::IDaten* block, const std::string& vordruck);
+// The same over the block's own field list, without an iterator.
+bool hasVordruck(const ZUVDaten& block, const std::string& vordruck);
 
 }  // namespace xarc::zuv2
