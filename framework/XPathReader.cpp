@@ -80,12 +80,25 @@ private:
     xercesc::SAX2XMLReader& reader_;
 };
 
+std::shared_ptr<const XPathMapping> shareCopy(const XPathMapping* mapping) {
+    return std::make_shared<const XPathMapping>(mapping != nullptr ? *mapping : XPathMapping());
+}
+
 }  // namespace
 
 XPathReader::XPathReader(plugin2::iface::IHostObject* hostObjekt, bool sammeldatenErlaubt)
     : hostObjekt_(hostObjekt), sammeldatenErlaubt_(sammeldatenErlaubt) {}
 
-int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping* mapping) {
+int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, const XPathMapping* mapping) {
+    return readSarvekData(vorgang, shareCopy(mapping));
+}
+
+int XPathReader::readXml(ZUVNutzdatenListe* ziel, const XPathMapping* mapping, const std::string& xml) {
+    return readXml(ziel, shareCopy(mapping), xml);
+}
+
+int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang,
+                                std::shared_ptr<const XPathMapping> mapping) {
     FunctionTrace trace(LogLevel::Info, kReadSarvekData);
     if (plugin2::iface::INutzdaten* alt = vorgang->getNutzdaten(); alt != nullptr) {
         logHost(LogLevel::Warning, kReadSarvekData,
@@ -96,7 +109,7 @@ int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping*
     auto* liste = new ZUVNutzdatenListe();
     vorgang->setNutzdaten(liste);
 
-    const int code = readXml(liste, mapping, vorgang->getXml());
+    const int code = readXml(liste, std::move(mapping), vorgang->getXml());
     if (code != ResultCode::NoError) {
         std::string text = "Das Einlesen der SarvekDaten ist fehlgeschlagen. Fehlercode: ";
         appendDecimal(text, static_cast<unsigned long long>(code));
@@ -122,7 +135,8 @@ int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping*
     return code;
 }
 
-int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const std::string& xml) {
+int XPathReader::readXml(ZUVNutzdatenListe* ziel, std::shared_ptr<const XPathMapping> mapping,
+                         const std::string& xml) {
     const util::xml::XercesGuard xerces;
     const std::unique_ptr<plugin2::iface::IProgressObject> progress = createProgress(hostObjekt_);
     const auto size = static_cast<std::uint32_t>(xml.size());
@@ -134,7 +148,8 @@ int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const s
         util::xml::HardenedXmlReader hardened;
         xercesc::SAX2XMLReader& reader = hardened.reader();
         setRequestFeatures(reader);
-        XPathReaderHandler handler(ziel, mapping, &reader, sammeldatenErlaubt_, xml.size(), progress.get());
+        XPathReaderHandler handler(ziel, std::move(mapping), &reader, sammeldatenErlaubt_, xml.size(),
+                                   progress.get());
         const HandlerInstallation installation(reader, handler);
         const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
                                                 kBufferId, false);

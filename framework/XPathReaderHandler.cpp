@@ -46,10 +46,6 @@ const char* const kHeaderElementAttribute =
 const char* const kHerstellerWert = "xarc::zuv2::XPathReaderHandler::readHerstellerWert";
 const char* const kHeaderWert = "xarc::zuv2::XPathReaderHandler::readNutzdatenheaderWert";
 
-std::shared_ptr<const XPathMapping> shareCopy(const XPathMapping* mapping) {
-    return std::make_shared<const XPathMapping>(mapping != nullptr ? *mapping : XPathMapping());
-}
-
 std::string lineAndColumn(const char* lineText, std::uint64_t line, const char* columnText,
                           std::uint64_t column, const char* end) {
     std::string text = lineText;
@@ -62,11 +58,11 @@ std::string lineAndColumn(const char* lineText, std::uint64_t line, const char* 
 
 }  // namespace
 
-XPathReaderHandler::XPathReaderHandler(ZUVNutzdatenListe* ziel, const XPathMapping* mapping,
+XPathReaderHandler::XPathReaderHandler(ZUVNutzdatenListe* ziel, std::shared_ptr<const XPathMapping> mapping,
                                        xercesc::SAX2XMLReader* reader, bool sammeldatenErlaubt,
                                        std::size_t documentLength, plugin2::iface::IProgressObject* progress)
     : ziel_(ziel),
-      mapping_(shareCopy(mapping)),
+      mapping_(mapping != nullptr ? std::move(mapping) : std::make_shared<const XPathMapping>()),
       documentLength_(documentLength),
       progress_(progress),
       reader_(reader),

@@ -29,8 +29,8 @@ namespace xarc::zuv2 {
 // finding leaves as ReaderException.
 class XPathReaderHandler : public xercesc::DefaultHandler {
 public:
-    XPathReaderHandler(ZUVNutzdatenListe* ziel, const XPathMapping* mapping, xercesc::SAX2XMLReader* reader,
-                       bool sammeldatenErlaubt, std::size_t documentLength,
+    XPathReaderHandler(ZUVNutzdatenListe* ziel, std::shared_ptr<const XPathMapping> mapping,
+                       xercesc::SAX2XMLReader* reader, bool sammeldatenErlaubt, std::size_t documentLength,
                        plugin2::iface::IProgressObject* progress);
     ~XPathReaderHandler() override;
 
