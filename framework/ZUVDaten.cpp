@@ -130,6 +130,12 @@ void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::st
     ordnung_.insert(stelle, &felder_.back());
 }
 
+void ZUVDaten::insertEigen(FeldListe::iterator stelle, std::string name, int art,
+                           const std::vector<int>& indices, std::string&& wert) {
+    eigeneNamen_.push_front(std::move(name));
+    insert(stelle, {eigeneNamen_.front(), art, indices, nullptr, 0}, std::move(wert));
+}
+
 void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
     const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
@@ -138,8 +144,17 @@ void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
         (*stelle)->wert_ = std::move(wert);
         return;
     }
-    eigeneNamen_.push_front(feld.getName());
-    insert(stelle, {eigeneNamen_.front(), key.art, key.indices, nullptr, 0}, std::move(wert));
+    insertEigen(stelle, feld.getName(), key.art, key.indices, std::move(wert));
+}
+
+void ZUVDaten::storeWertUnterEigenemNamen(std::string&& name, std::string&& wert) {
+    const Schluessel key{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0};
+    auto [stelle, gefunden] = suche(key);
+    if (gefunden) {
+        (*stelle)->wert_ = std::move(wert);
+        return;
+    }
+    insertEigen(stelle, std::move(name), key.art, key.indices, std::move(wert));
 }
 
 void ZUVDaten::storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
@@ -192,8 +207,7 @@ bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string we
     if (gefunden) {
         return false;
     }
-    eigeneNamen_.push_front(feld.getName());
-    insert(stelle, {eigeneNamen_.front(), key.art, key.indices, nullptr, 0}, std::move(wert));
+    insertEigen(stelle, feld.getName(), key.art, key.indices, std::move(wert));
     return true;
 }
 

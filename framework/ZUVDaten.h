@@ -118,6 +118,9 @@ protected:
     void storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
                                     std::string&& wert, const void* rangQuelle = nullptr,
                                     std::uint32_t rang = 0);
+    // Stores under a name that the block takes over, with the indices 1, 1
+    // and no sub-area.
+    void storeWertUnterEigenemNamen(std::string&& name, std::string&& wert);
 
 private:
     std::string pfadPrefix_;
@@ -146,6 +149,9 @@ private:
     // A stable copy of the index list, shared by the fields of the block.
     const std::vector<int>& indexListe(const std::vector<int>& indices);
     void insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert);
+    // insert under a name the block keeps itself.
+    void insertEigen(FeldListe::iterator stelle, std::string name, int art, const std::vector<int>& indices,
+                     std::string&& wert);
 
     // Fields in the order stored; a deque never moves its elements.
     std::deque<Feld> felder_;
