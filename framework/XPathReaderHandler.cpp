@@ -129,9 +129,9 @@ std::string XPathReaderHandler::transcode(const XMLCh* text) {
     return text != nullptr ? transcode(text, xercesc::XMLString::stringLen(text)) : std::string();
 }
 
-std::uint32_t XPathReaderHandler::nameNumber(const XMLCh* text) {
+std::uint32_t XPathReaderHandler::attributeName(const xercesc::Attributes& attributes, XMLSize_t i) {
     try {
-        return names_.name(text);
+        return names_.attributeName(startName_, i, attributes.getLocalName(i));
     } catch (const std::runtime_error& e) {
         raiseError(ResultCode::ReadFailed, e.what());
     }
@@ -274,7 +274,7 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
 void XPathReaderHandler::readNutzdatenheaderAttributes(const xercesc::Attributes& attributes) {
     const XMLSize_t n = attributes.getLength();
     for (XMLSize_t i = 0; i < n; ++i) {
-        const std::uint32_t name = nameNumber(attributes.getLocalName(i));
+        const std::uint32_t name = attributeName(attributes, i);
         if (name == kVersion) {
             block_->setNutzdatenHeaderVersion(transcode(attributes.getValue(i)));
         } else {
@@ -287,7 +287,7 @@ void XPathReaderHandler::readNutzdatenheaderAttributes(const xercesc::Attributes
 void XPathReaderHandler::readNutzdatenheaderElementAttributes(const xercesc::Attributes& attributes) {
     const XMLSize_t n = attributes.getLength();
     for (XMLSize_t i = 0; i < n; ++i) {
-        const std::uint32_t name = nameNumber(attributes.getLocalName(i));
+        const std::uint32_t name = attributeName(attributes, i);
         if (startName_ != kEmpfaenger) {
             warn(std::string(kHeaderElementAttribute) + ": Unerwartetes Element: " + nameText(startName_));
         } else if (name == kId) {
@@ -306,11 +306,11 @@ void XPathReaderHandler::readNutzdatenAttributes(const xercesc::Attributes& attr
         if (uri != nullptr && xercesc::XMLString::equals(uri, kXsiNamespace)) {
             continue;
         }
-        const std::uint32_t name = nameNumber(attributes.getLocalName(i));
+        const std::uint32_t name = attributeName(attributes, i);
         std::string value = transcode(attributes.getValue(i));
         if (previousStartWasNutzdaten_ && name == kVersion) {
             // The version of the element that opens the payload.
-            block_->setNutzdatenVersion(value);
+            block_->setNutzdatenVersion(std::move(value));
         } else {
             storeAttribute(name, std::move(value));
         }

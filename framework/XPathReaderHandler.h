@@ -80,8 +80,9 @@ private:
     std::string locatorPrefix() const;
     std::string transcode(const XMLCh* text);
     std::string transcode(const XMLCh* text, std::size_t length);
-    // The number of a name; a name that cannot be transcoded ends the read.
-    std::uint32_t nameNumber(const XMLCh* text);
+    // The number of the name of attribute i of the current element; a name
+    // that cannot be transcoded ends the read.
+    std::uint32_t attributeName(const xercesc::Attributes& attributes, XMLSize_t i);
     const std::string& nameText(std::uint32_t number) const;
     Check elementCheck(std::uint32_t expected, HeaderSeen& record, int maximum);
 

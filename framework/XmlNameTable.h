@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/XPathMappingTree.h"
 
@@ -24,7 +25,8 @@ namespace xarc::zuv2 {
 class XmlNameTable {
 public:
     struct Name {
-        std::u16string utf16;
+        // Points into the table.
+        std::u16string_view utf16;
         std::string text;
         // The name can be a step of a concrete XPath (isXPathName).
         bool xpathName = false;
@@ -49,6 +51,10 @@ public:
     // buffers that Xerces reuses). std::runtime_error when a new name
     // cannot be transcoded.
     std::uint32_t name(const XMLCh* text);
+    // The same for the attribute at a position of an element: the
+    // attributes of an element mostly come in the same order, so the name
+    // seen there last is tried first.
+    std::uint32_t attributeName(std::uint32_t element, std::size_t position, const XMLCh* text);
 
     const Name& operator[](std::uint32_t number) const { return names_[number]; }
 
@@ -57,10 +63,13 @@ private:
 
     const XPathMappingTree& tree_;
     std::shared_ptr<xercesc::XMLTranscoder> transcoder_;
-    // A deque, so that the keys of byText_ stay where they are.
-    std::deque<Name> names_;
+    std::vector<Name> names_;
+    // A deque, so that the views of names_ and byText_ stay valid.
+    std::deque<std::u16string> texts_;
     std::unordered_map<std::u16string_view, std::uint32_t> byText_;
     std::unordered_map<const XMLCh*, std::uint32_t> byElementPointer_;
+    // By element number: the attribute names seen last, by position.
+    std::vector<std::vector<std::uint32_t>> lastAttributes_;
 };
 
 }  // namespace xarc::zuv2

@@ -89,14 +89,14 @@ public:
     std::size_t getAnzahlFelder() const { return felder_.size(); }
     const FeldListe& getFelder() const { return ordnung_; }
 
-    void setNutzdatenTicket(const std::string& text) { nutzdatenTicket_ = text; }
-    void setNutzdatenHeaderVersion(const std::string& text) { nutzdatenHeaderVersion_ = text; }
-    void setNutzdatenVersion(const std::string& text) { nutzdatenVersion_ = text; }
-    void setEmpfaengerId(const std::string& text) { empfaengerId_ = text; }
-    void setEmpfaenger(const std::string& text) { empfaenger_ = text; }
-    void setProduktName(const std::string& text) { produktName_ = text; }
-    void setProduktVersion(const std::string& text) { produktVersion_ = text; }
-    void setDatenLieferant(const std::string& text) { datenLieferant_ = text; }
+    void setNutzdatenTicket(std::string text) { nutzdatenTicket_ = std::move(text); }
+    void setNutzdatenHeaderVersion(std::string text) { nutzdatenHeaderVersion_ = std::move(text); }
+    void setNutzdatenVersion(std::string text) { nutzdatenVersion_ = std::move(text); }
+    void setEmpfaengerId(std::string text) { empfaengerId_ = std::move(text); }
+    void setEmpfaenger(std::string text) { empfaenger_ = std::move(text); }
+    void setProduktName(std::string text) { produktName_ = std::move(text); }
+    void setProduktVersion(std::string text) { produktVersion_ = std::move(text); }
+    void setDatenLieferant(std::string text) { datenLieferant_ = std::move(text); }
 
     const std::string& getNutzdatenHeaderVersion() const { return nutzdatenHeaderVersion_; }
     const std::string& getNutzdatenVersion() const { return nutzdatenVersion_; }
