@@ -79,5 +79,5 @@ awk -v r1="$road1" -v r100="$road100" -v f1="$floor1" -v f100="$floor100" 'BEGIN
     parse = (f100 - f1) / 99
     printf "road  (xarc-check): %12d (1 block) %12d (100 blocks) %9.0f per block\n", r1, r100, road
     printf "floor (SAX2 parse): %12d (1 block) %12d (100 blocks) %9.0f per block\n", f1, f100, parse
-    printf "ratio road/floor: %.2fx\n", road / parse
+    printf "ratio road/floor: %.3fx\n", road / parse
 }'

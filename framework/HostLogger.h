@@ -50,7 +50,8 @@ template <class Part, std::enable_if_t<isLogInteger<Part>, int> = 0>
 void appendLogPart(std::string& out, const Part& part) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, part).ptr;
-    out.append(digits, end);
+    // With a length: the iterator form of append builds a temporary string.
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 // Everything else goes through a stream in the classic locale: numbers
 // without grouping and with "." as decimal point.
