@@ -1,8 +1,10 @@
 #pragma once
 
+#include <charconv>
 #include <locale>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "host/FactoryFunctions.h"
 #include "host/ILoggerObject.h"
@@ -37,9 +39,23 @@ inline void appendLogPart(std::string& out, const char* part) {
 inline void appendLogPart(std::string& out, char part) {
     out += part;
 }
+// Integers other than characters and bool: the digits a stream in the
+// classic locale writes, without the stream.
+template <class Part>
+constexpr bool isLogInteger =
+    std::is_integral_v<Part> && !std::is_same_v<Part, bool> && !std::is_same_v<Part, char> &&
+    !std::is_same_v<Part, signed char> && !std::is_same_v<Part, unsigned char> &&
+    !std::is_same_v<Part, wchar_t> && !std::is_same_v<Part, char16_t> && !std::is_same_v<Part, char32_t>;
+template <class Part, std::enable_if_t<isLogInteger<Part>, int> = 0>
+void appendLogPart(std::string& out, const Part& part) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, part).ptr;
+    // With a length: the iterator form of append builds a temporary string.
+    out.append(digits, static_cast<std::size_t>(end - digits));
+}
 // Everything else goes through a stream in the classic locale: numbers
 // without grouping and with "." as decimal point.
-template <class Part>
+template <class Part, std::enable_if_t<!isLogInteger<Part>, int> = 0>
 void appendLogPart(std::string& out, const Part& part) {
     std::ostringstream stream;
     stream.imbue(std::locale::classic());

@@ -44,7 +44,8 @@ std::string escapeForLog(const std::string& text) {
 void appendDecimal(std::string& out, unsigned long long value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    // With a length: the iterator form of append builds a temporary string.
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 }  // namespace xarc::zuv2

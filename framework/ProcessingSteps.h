@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/HostLog.h"
 #include "framework/ProcessingStep.h"
 
 namespace xarc::zuv2 {
@@ -44,6 +45,7 @@ public:
 
 private:
     std::string name_;
+    HostLog log_;
 };
 
 // A named chain over one data block, with the same stop rule.
@@ -56,6 +58,8 @@ public:
 
 private:
     std::string name_;
+    // Runs once per block.
+    HostLog log_;
 };
 
 }  // namespace xarc::zuv2

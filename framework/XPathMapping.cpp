@@ -11,23 +11,35 @@ namespace xarc::zuv2 {
 XPathMapping::XPathMapping(const sarvekrules_42_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
 
 XPathMapping::XPathMapping(const XPathMapping& other) : meta_(other.meta_), vorwaerts_(other.vorwaerts_) {
-    rebuildRueckwaerts();
+    rebuildIndexes();
 }
 
 XPathMapping& XPathMapping::operator=(const XPathMapping& other) {
     if (this != &other) {
         meta_ = other.meta_;
         vorwaerts_ = other.vorwaerts_;
-        rebuildRueckwaerts();
+        rebuildIndexes();
     }
     return *this;
 }
 
-void XPathMapping::rebuildRueckwaerts() {
+void XPathMapping::rebuildIndexes() {
     rueckwaerts_.clear();
+    tree_.clear();
+    treeTargets_.clear();
     for (auto& [path, eintrag] : vorwaerts_) {
         rueckwaerts_.emplace(eintrag.feld, &eintrag);
+        addToTree(eintrag);
     }
+    assignRang();
+}
+
+void XPathMapping::addToTree(const Eintrag& eintrag) {
+    tree_.add(eintrag.pattern.path, static_cast<std::uint32_t>(treeTargets_.size()));
+    treeTargets_.push_back(&eintrag);
+}
+
+void XPathMapping::assignRang() {
     std::uint32_t rang = 0;
     for (auto& [feld, eintrag] : rueckwaerts_) {
         eintrag->rang = ++rang;
@@ -64,6 +76,9 @@ bool XPathMapping::addMapping(const std::string& xpath, std::string feld) {
     std::string path = pattern.path;
     auto inserted = vorwaerts_.emplace(std::move(path), Eintrag{std::move(pattern), feld});
     rueckwaerts_.emplace(std::move(feld), &inserted.first->second);
+    addToTree(inserted.first->second);
+    // Every place behind the new name moves on; a mapping is small.
+    assignRang();
     return true;
 }
 
@@ -132,17 +147,36 @@ const std::string* XPathMapping::findFeld(const std::string& concreteXPath, cons
                                           std::vector<int>& indices, std::uint32_t& rang) const {
     auto it = vorwaerts_.find(concrete.path);
     if (it == vorwaerts_.end()) {
-        logHost(LogLevel::Debug, "Es liegt kein Mapping fuer den XPath \"", concreteXPath, "\" vor");
+        HostLog log;
+        logNoMapping(log, concreteXPath);
         return nullptr;
     }
-    const std::vector<XPathIndexSpec>& stored = it->second.pattern.indices;
+    return matchIndices(it->second, concrete.indices, indices, rang);
+}
+
+const std::string* XPathMapping::findFeld(XPathMappingTree::Node node,
+                                          const std::vector<XPathIndexSpec>& concrete,
+                                          std::vector<int>& indices, std::uint32_t& rang) const {
+    const std::uint32_t target = tree_.target(node);
+    return target != XPathMappingTree::kNone ? matchIndices(*treeTargets_[target], concrete, indices, rang)
+                                             : nullptr;
+}
+
+void XPathMapping::logNoMapping(HostLog& log, const std::string& concreteXPath) {
+    log.line(LogLevel::Debug, "Es liegt kein Mapping fuer den XPath \"", concreteXPath, "\" vor");
+}
+
+const std::string* XPathMapping::matchIndices(const Eintrag& eintrag,
+                                              const std::vector<XPathIndexSpec>& concrete,
+                                              std::vector<int>& indices, std::uint32_t& rang) const {
+    const std::vector<XPathIndexSpec>& stored = eintrag.pattern.indices;
     // Without the fill of assign: this runs for every value read.
     indices.resize(2);
     indices[0] = 1;
     indices[1] = 1;
-    for (std::size_t i = 0; i < stored.size() && i < concrete.indices.size(); ++i) {
+    for (std::size_t i = 0; i < stored.size() && i < concrete.size(); ++i) {
         const XPathIndexSpec& spec = stored[i];
-        const std::uint32_t wert = concrete.indices[i].value;
+        const std::uint32_t wert = concrete[i].value;
         if (spec.isPlaceholder) {
             if (indices.size() < spec.value) {
                 indices.resize(spec.value, 1);
@@ -152,8 +186,8 @@ const std::string* XPathMapping::findFeld(const std::string& concreteXPath, cons
             return nullptr;
         }
     }
-    rang = it->second.rang;
-    return &it->second.feld;
+    rang = eintrag.rang;
+    return &eintrag.feld;
 }
 
 std::string XPathMapping::toXPath(const sarvekrules_42_0::IIdentifier& id) const {

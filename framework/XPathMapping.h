@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/HostLog.h"
+#include "framework/XPathMappingTree.h"
 #include "framework/XPathPattern.h"
 #include "framework/ZUVIdentifier.h"
 #include "rules/interfaces/IIdentifier.h"
@@ -48,9 +50,19 @@ public:
                                 std::vector<int>& indices) const;
     // The same, with the field's place among this mapping's field names in
     // byte order (from 1), so that fields can be ordered without comparing
-    // names; 0 for a field added after the mapping was copied.
+    // names.
     const std::string* findFeld(const std::string& concreteXPath, const XPathPattern& concrete,
                                 std::vector<int>& indices, std::uint32_t& rang) const;
+    // The same for the path that ends at a node of tree(), with one index per
+    // step as above. Null when no field matches; writes no log line, as
+    // only the caller knows the path text (see logNoMapping).
+    const std::string* findFeld(XPathMappingTree::Node node, const std::vector<XPathIndexSpec>& concrete,
+                                std::vector<int>& indices, std::uint32_t& rang) const;
+    // The mapping XPaths as a tree, for readers that follow a document
+    // element by element.
+    const XPathMappingTree& tree() const { return tree_; }
+    // The log line of a concrete XPath whose path no mapping XPath has.
+    static void logNoMapping(HostLog& log, const std::string& concreteXPath);
     // The concrete XPath of a field occurrence; empty when there is none.
     std::string toXPath(const sarvekrules_42_0::IIdentifier& id) const;
 
@@ -68,7 +80,12 @@ private:
         std::uint32_t rang = 0;
     };
 
-    void rebuildRueckwaerts();
+    // The field-name index, the tree and the places from vorwaerts_.
+    void rebuildIndexes();
+    void addToTree(const Eintrag& eintrag);
+    void assignRang();
+    const std::string* matchIndices(const Eintrag& eintrag, const std::vector<XPathIndexSpec>& concrete,
+                                    std::vector<int>& indices, std::uint32_t& rang) const;
     // One pair of a table; false when it is rejected or its XPath is invalid.
     bool addTablePair(const char* xpath, const char* feld);
 
@@ -78,6 +95,9 @@ private:
     std::unordered_map<std::string, Eintrag> vorwaerts_;
     // Keyed by field name; points into vorwaerts_ of this object.
     std::map<std::string, Eintrag*> rueckwaerts_;
+    // Its targets index treeTargets_, which points into vorwaerts_.
+    XPathMappingTree tree_;
+    std::vector<const Eintrag*> treeTargets_;
 };
 
 }  // namespace xarc::zuv2

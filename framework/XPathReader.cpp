@@ -5,7 +5,6 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
 #include <new>
@@ -14,6 +13,7 @@
 #include "framework/HostLogger.h"
 #include "framework/LogText.h"
 #include "framework/ReaderException.h"
+#include "framework/RequestReaderFeatures.h"
 #include "framework/ResultCode.h"
 #include "framework/XPathReaderHandler.h"
 #include "host/FactoryFunctions.h"
@@ -61,17 +61,6 @@ void logFailure(const std::string& message) {
     logHost(LogLevel::Error, kReadXml, ": ", escapeForLog(message));
 }
 
-// The request's own features on top of the shared hardened set-up; namespace
-// prefixes off, so that xmlns declarations are no payload attributes.
-void setRequestFeatures(xercesc::SAX2XMLReader& reader) {
-    using xercesc::XMLUni;
-    reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
-    reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, false);
-    reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
-    reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-}
-
 // The handler lives shorter than the reader; the reader must not keep
 // pointing at it.
 class HandlerInstallation {
@@ -91,12 +80,25 @@ private:
     xercesc::SAX2XMLReader& reader_;
 };
 
+std::shared_ptr<const XPathMapping> shareCopy(const XPathMapping* mapping) {
+    return std::make_shared<const XPathMapping>(mapping != nullptr ? *mapping : XPathMapping());
+}
+
 }  // namespace
 
 XPathReader::XPathReader(plugin2::iface::IHostObject* hostObjekt, bool sammeldatenErlaubt)
     : hostObjekt_(hostObjekt), sammeldatenErlaubt_(sammeldatenErlaubt) {}
 
-int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping* mapping) {
+int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, const XPathMapping* mapping) {
+    return readSarvekData(vorgang, shareCopy(mapping));
+}
+
+int XPathReader::readXml(ZUVNutzdatenListe* ziel, const XPathMapping* mapping, const std::string& xml) {
+    return readXml(ziel, shareCopy(mapping), xml);
+}
+
+int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang,
+                                std::shared_ptr<const XPathMapping> mapping) {
     FunctionTrace trace(LogLevel::Info, kReadSarvekData);
     if (plugin2::iface::INutzdaten* alt = vorgang->getNutzdaten(); alt != nullptr) {
         logHost(LogLevel::Warning, kReadSarvekData,
@@ -107,7 +109,7 @@ int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping*
     auto* liste = new ZUVNutzdatenListe();
     vorgang->setNutzdaten(liste);
 
-    const int code = readXml(liste, mapping, vorgang->getXml());
+    const int code = readXml(liste, std::move(mapping), vorgang->getXml());
     if (code != ResultCode::NoError) {
         std::string text = "Das Einlesen der SarvekDaten ist fehlgeschlagen. Fehlercode: ";
         appendDecimal(text, static_cast<unsigned long long>(code));
@@ -133,7 +135,8 @@ int XPathReader::readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping*
     return code;
 }
 
-int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const std::string& xml) {
+int XPathReader::readXml(ZUVNutzdatenListe* ziel, std::shared_ptr<const XPathMapping> mapping,
+                         const std::string& xml) {
     const util::xml::XercesGuard xerces;
     const std::unique_ptr<plugin2::iface::IProgressObject> progress = createProgress(hostObjekt_);
     const std::size_t size = xml.size();
@@ -145,7 +148,8 @@ int XPathReader::readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const s
         util::xml::HardenedXmlReader hardened;
         xercesc::SAX2XMLReader& reader = hardened.reader();
         setRequestFeatures(reader);
-        XPathReaderHandler handler(ziel, mapping, &reader, sammeldatenErlaubt_, xml.size(), progress.get());
+        XPathReaderHandler handler(ziel, std::move(mapping), &reader, sammeldatenErlaubt_, xml.size(),
+                                   progress.get());
         const HandlerInstallation installation(reader, handler);
         xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), kBufferId,
                                           false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "framework/XPathMapping.h"
@@ -22,10 +23,14 @@ public:
     XPathReader& operator=(const XPathReader&) = delete;
 
     // Sets a new list on the request, reads into it and sets the excerpt.
-    // 0, 610301006, 610301109 or 610301110.
-    int readSarvekData(plugin2::iface::IVorgang* vorgang, XPathMapping* mapping);
+    // 0, 610301006, 610301109 or 610301110. The blocks share the mapping;
+    // it must not change any more.
+    int readSarvekData(plugin2::iface::IVorgang* vorgang, std::shared_ptr<const XPathMapping> mapping);
     // Parses one document into ziel; the same codes.
-    int readXml(ZUVNutzdatenListe* ziel, XPathMapping* mapping, const std::string& xml);
+    int readXml(ZUVNutzdatenListe* ziel, std::shared_ptr<const XPathMapping> mapping, const std::string& xml);
+    // The same over a copy of the mapping (none: an empty one).
+    int readSarvekData(plugin2::iface::IVorgang* vorgang, const XPathMapping* mapping);
+    int readXml(ZUVNutzdatenListe* ziel, const XPathMapping* mapping, const std::string& xml);
 
     // Byte offsets of the data blocks, from the last parse that ended normally.
     std::uint64_t getExcerptStart() const { return excerptStart_; }

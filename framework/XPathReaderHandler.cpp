@@ -6,6 +6,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 
@@ -13,8 +14,8 @@
 #include "framework/LogText.h"
 #include "framework/ReaderException.h"
 #include "framework/ResultCode.h"
+#include "framework/Utf16Text.h"
 #include "framework/XPathPattern.h"
-#include "framework/ZUVIdentifier.h"
 #include "utility/xml/XmlLimits.h"
 #include "utility/xml/XmlTranscoding.h"
 
@@ -22,19 +23,27 @@ namespace xarc::zuv2 {
 
 namespace {
 
-const std::string kDatenTeil = "DatenTeil";
-const std::string kNutzdatenblock = "Nutzdatenblock";
-const std::string kNutzdatenHeader = "NutzdatenHeader";
-const std::string kNutzdaten = "Nutzdaten";
-const std::string kNutzdatenTicket = "NutzdatenTicket";
-const std::string kEmpfaenger = "Empfaenger";
-const std::string kDatenLieferant = "DatenLieferant";
-const std::string kHersteller = "Hersteller";
-const std::string kProduktName = "ProduktName";
-const std::string kProduktVersion = "ProduktVersion";
-const std::string kVersion = "version";
-const std::string kId = "id";
-const char* const kBlanks = " \t\r\n";
+// Names the handler asks for by number: XmlNameTable gives them these.
+enum KnownName : std::uint32_t {
+    kDatenTeil,
+    kNutzdatenblock,
+    kNutzdatenHeader,
+    kNutzdaten,
+    kNutzdatenTicket,
+    kEmpfaenger,
+    kDatenLieferant,
+    kHersteller,
+    kProduktName,
+    kProduktVersion,
+    kVersion,
+    kId,
+};
+const std::initializer_list<const XMLCh*> kKnownNames = {
+    u"DatenTeil",       u"Nutzdatenblock", u"NutzdatenHeader", u"Nutzdaten",
+    u"NutzdatenTicket", u"Empfaenger",     u"DatenLieferant",  u"Hersteller",
+    u"ProduktName",     u"ProduktVersion", u"version",         u"id",
+};
+constexpr std::uint32_t kNone = XPathMappingTree::kNone;
 // Indices end up in int index lists.
 constexpr int kMaxIndex = std::numeric_limits<int>::max();
 // The namespace of XML Schema instance attributes (xsi:schemaLocation ...).
@@ -47,10 +56,6 @@ const char* const kHeaderElementAttribute =
 const char* const kHerstellerWert = "xarc::zuv2::XPathReaderHandler::readHerstellerWert";
 const char* const kHeaderWert = "xarc::zuv2::XPathReaderHandler::readNutzdatenheaderWert";
 
-std::shared_ptr<const XPathMapping> shareCopy(const XPathMapping* mapping) {
-    return std::make_shared<const XPathMapping>(mapping != nullptr ? *mapping : XPathMapping());
-}
-
 std::string lineAndColumn(const char* lineText, std::uint64_t line, const char* columnText,
                           std::uint64_t column, const char* end) {
     std::string text = lineText;
@@ -61,18 +66,30 @@ std::string lineAndColumn(const char* lineText, std::uint64_t line, const char* 
     return text;
 }
 
+// Blanks as a container's text between its children holds them.
+bool isBlank(const std::u16string& text) {
+    for (char16_t c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-XPathReaderHandler::XPathReaderHandler(ZUVNutzdatenListe* ziel, const XPathMapping* mapping,
+XPathReaderHandler::XPathReaderHandler(ZUVNutzdatenListe* ziel, std::shared_ptr<const XPathMapping> mapping,
                                        xercesc::SAX2XMLReader* reader, bool sammeldatenErlaubt,
                                        std::size_t documentLength, plugin2::iface::IProgressObject* progress)
     : ziel_(ziel),
-      mapping_(shareCopy(mapping)),
+      mapping_(mapping != nullptr ? std::move(mapping) : std::make_shared<const XPathMapping>()),
       documentLength_(documentLength),
       progress_(progress),
       reader_(reader),
       transcoder_(util::xml::makeTranscoder(util::xml::TranscoderEncoding::Utf8)),
-      blockMaximum_(sammeldatenErlaubt ? 0 : 1) {
+      blockMaximum_(sammeldatenErlaubt ? 0 : 1),
+      names_(mapping_->tree(), transcoder_, kKnownNames),
+      startName_(kNone) {
     if (transcoder_ == nullptr) {
         raiseError(ResultCode::ReadFailed, "Kein UTF-8-Transcoder verfuegbar");
     }
@@ -88,7 +105,7 @@ void XPathReaderHandler::raiseError(int code, std::string message) {
 }
 
 void XPathReaderHandler::warn(const std::string& message) {
-    logHost(LogLevel::Warning, locatorPrefix(), message);
+    log_.line(LogLevel::Warning, locatorPrefix(), message);
 }
 
 std::string XPathReaderHandler::locatorPrefix() const {
@@ -99,48 +116,40 @@ std::string XPathReaderHandler::locatorPrefix() const {
                          "): ");
 }
 
-void XPathReaderHandler::transcodeInto(std::string& out, const XMLCh* text, std::size_t length) {
-    // Names and most texts are ASCII; those need no transcoder call.
-    const std::size_t start = out.size();
-    char chunk[256];
-    for (std::size_t done = 0; done < length;) {
-        const std::size_t n = length - done < sizeof chunk ? length - done : sizeof chunk;
-        XMLCh seen = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            seen |= text[done + i];
-            chunk[i] = static_cast<char>(text[done + i]);
-        }
-        if (seen >= 0x80) {
-            out.resize(start);
-            try {
-                out += util::xml::transcodeToString(text, length, transcoder_,
-                                                    util::xml::TranscodeErrorMode::Throw);
-            } catch (const std::runtime_error& e) {
-                raiseError(ResultCode::ReadFailed, e.what());
-            }
-            return;
-        }
-        out.append(chunk, n);
-        done += n;
-    }
-}
-
-std::string XPathReaderHandler::transcode(const XMLCh* text) {
+std::string XPathReaderHandler::transcode(const XMLCh* text, std::size_t length) {
     std::string out;
-    if (text != nullptr) {
-        transcodeInto(out, text, xercesc::XMLString::stringLen(text));
+    try {
+        appendUtf8(out, text, length, transcoder_);
+    } catch (const std::runtime_error& e) {
+        raiseError(ResultCode::ReadFailed, e.what());
     }
     return out;
 }
 
-XPathReaderHandler::Check XPathReaderHandler::elementCheck(const std::string& expected, HeaderSeen& record,
+std::string XPathReaderHandler::transcode(const XMLCh* text) {
+    return text != nullptr ? transcode(text, xercesc::XMLString::stringLen(text)) : std::string();
+}
+
+std::uint32_t XPathReaderHandler::attributeName(const xercesc::Attributes& attributes, XMLSize_t i) {
+    try {
+        return names_.attributeName(startName_, i, attributes.getLocalName(i));
+    } catch (const std::runtime_error& e) {
+        raiseError(ResultCode::ReadFailed, e.what());
+    }
+}
+
+const std::string& XPathReaderHandler::nameText(std::uint32_t number) const {
+    return names_[number].text;
+}
+
+XPathReaderHandler::Check XPathReaderHandler::elementCheck(std::uint32_t expected, HeaderSeen& record,
                                                            int maximum) {
     if (startName_ != expected) {
         // Every check of this handler is optional.
         return record.inside ? Check::Inside : Check::Outside;
     }
     if (record.inside) {
-        raiseError(ResultCode::ReadFailed, std::string(kElementCheck) + ": Element " + startName_ +
+        raiseError(ResultCode::ReadFailed, std::string(kElementCheck) + ": Element " + nameText(startName_) +
                                                " darf nicht verschachtelt werden");
     }
     record.inside = true;
@@ -154,19 +163,18 @@ XPathReaderHandler::Check XPathReaderHandler::elementCheck(const std::string& ex
                    "nicht erlaubt.");
     }
     const int code = &record == &nutzdaten_ ? ResultCode::TooManyNutzdaten : ResultCode::ReadFailed;
-    raiseError(code, std::string(kElementCheck) + ": Zu viele Elemente: " + startName_);
+    raiseError(code, std::string(kElementCheck) + ": Zu viele Elemente: " + nameText(startName_));
 }
 
-std::uint64_t XPathReaderHandler::nextIndex(const std::string& name) {
-    CounterLevel& level = counters_[depth_];
+std::uint64_t XPathReaderHandler::nextIndex(std::uint32_t name) {
+    CounterLevel& level = counters_[open_.size()];
     for (std::size_t i = 0; i < level.used; ++i) {
         if (level.entries[i].first == name) {
             return ++level.entries[i].second;
         }
     }
     if (level.used < level.entries.size()) {
-        level.entries[level.used].first.assign(name);
-        level.entries[level.used].second = 1;
+        level.entries[level.used] = {name, 1};
     } else {
         level.entries.emplace_back(name, 1);
     }
@@ -174,42 +182,45 @@ std::uint64_t XPathReaderHandler::nextIndex(const std::string& name) {
     return 1;
 }
 
-void XPathReaderHandler::pushElement(const std::string& name, std::uint64_t index) {
-    ++depth_;
-    if (counters_.size() <= depth_) {
+void XPathReaderHandler::pushElement(std::uint32_t name, std::uint64_t index) {
+    const bool invalid = !names_[name].xpathName || index > static_cast<std::uint64_t>(kMaxIndex);
+    const XPathMappingTree::Node parent = open_.empty() ? XPathMappingTree::kRoot : open_.back().node;
+    open_.push_back({name, index, mapping_->tree().child(parent, names_[name].elementStep), invalid, false});
+    indices_.push_back({false, static_cast<std::uint32_t>(invalid ? 0 : index)});
+    invalidSteps_ += invalid ? 1 : 0;
+    if (counters_.size() <= open_.size()) {
         counters_.emplace_back();
     }
-    counters_[depth_].used = 0;
-    if (pathLengths_.size() < depth_) {
-        pathLengths_.emplace_back();
-        hasChild_.emplace_back();
-        stepInvalid_.emplace_back();
-    }
-    pathLengths_[depth_ - 1] = {path_.size(), splitPath_.path.size()};
-    hasChild_[depth_ - 1] = 0;
-    const bool invalid = !isXPathName(name) || index > static_cast<std::uint64_t>(kMaxIndex);
-    stepInvalid_[depth_ - 1] = invalid ? 1 : 0;
-    invalidSteps_ += invalid ? 1 : 0;
-    path_ += '/';
-    path_ += name;
-    path_ += '[';
-    if (index < 10) {
-        path_ += static_cast<char>('0' + index);
-    } else {
-        appendDecimal(path_, index);
-    }
-    path_ += ']';
-    splitPath_.path += '/';
-    splitPath_.path += name;
-    splitPath_.indices.push_back({false, static_cast<std::uint32_t>(invalid ? 0 : index)});
+    counters_[open_.size()].used = 0;
+    elementPathValid_ = false;
 }
 
 void XPathReaderHandler::popElement() {
-    path_.resize(pathLengths_[depth_ - 1].path);
-    splitPath_.path.resize(pathLengths_[depth_ - 1].splitPath);
-    splitPath_.indices.pop_back();
-    invalidSteps_ -= stepInvalid_[depth_ - 1] != 0 ? 1 : 0;
-    --depth_;
+    invalidSteps_ -= open_.back().invalid ? 1 : 0;
+    open_.pop_back();
+    indices_.pop_back();
+    elementPathValid_ = false;
+}
+
+const std::string& XPathReaderHandler::pathText(std::uint32_t attribute) {
+    if (!elementPathValid_) {
+        path_.clear();
+        for (const OpenElement& element : open_) {
+            path_ += '/';
+            path_ += nameText(element.name);
+            path_ += '[';
+            appendDecimal(path_, element.index);
+            path_ += ']';
+        }
+        elementPathLength_ = path_.size();
+        elementPathValid_ = true;
+    }
+    path_.resize(elementPathLength_);
+    if (attribute != kNone) {
+        path_ += "/@";
+        path_ += nameText(attribute);
+    }
+    return path_;
 }
 
 void XPathReaderHandler::setDocumentLocator(const xercesc::Locator* const locator) {
@@ -218,18 +229,21 @@ void XPathReaderHandler::setDocumentLocator(const xercesc::Locator* const locato
 
 void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                       const xercesc::Attributes& attributes) {
-    if (depth_ >= util::xml::kMaxElementDepth) {
+    if (open_.size() >= util::xml::kMaxElementDepth) {
         raiseError(ResultCode::ReadFailed, util::xml::depthExceededText());
     }
-    if (depth_ > 0) {
-        hasChild_[depth_ - 1] = 1;
+    if (!open_.empty()) {
+        open_.back().hasChild = true;
     }
     previousStartOffset_ = startOffset_;
     startOffset_ = reader_->getSrcOffset();
     // Of the previous start name only this is ever asked.
     previousStartWasNutzdaten_ = startName_ == kNutzdaten;
-    startName_.clear();
-    transcodeInto(startName_, localname, xercesc::XMLString::stringLen(localname));
+    try {
+        startName_ = names_.elementName(localname);
+    } catch (const std::runtime_error& e) {
+        raiseError(ResultCode::ReadFailed, e.what());
+    }
     text_.clear();
     pushElement(startName_, nextIndex(startName_));
 
@@ -264,12 +278,12 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
 void XPathReaderHandler::readNutzdatenheaderAttributes(const xercesc::Attributes& attributes) {
     const XMLSize_t n = attributes.getLength();
     for (XMLSize_t i = 0; i < n; ++i) {
-        const std::string name = transcode(attributes.getLocalName(i));
-        const std::string value = transcode(attributes.getValue(i));
+        const std::uint32_t name = attributeName(attributes, i);
         if (name == kVersion) {
-            block_->setNutzdatenHeaderVersion(value);
+            block_->setNutzdatenHeaderVersion(transcode(attributes.getValue(i)));
         } else {
-            warn(std::string(kHeaderAttribute) + ": Unerwartetes Attribut: " + name + " in Nutzdatenheader");
+            warn(std::string(kHeaderAttribute) + ": Unerwartetes Attribut: " + nameText(name) +
+                 " in Nutzdatenheader");
         }
     }
 }
@@ -277,15 +291,14 @@ void XPathReaderHandler::readNutzdatenheaderAttributes(const xercesc::Attributes
 void XPathReaderHandler::readNutzdatenheaderElementAttributes(const xercesc::Attributes& attributes) {
     const XMLSize_t n = attributes.getLength();
     for (XMLSize_t i = 0; i < n; ++i) {
-        const std::string name = transcode(attributes.getLocalName(i));
-        const std::string value = transcode(attributes.getValue(i));
+        const std::uint32_t name = attributeName(attributes, i);
         if (startName_ != kEmpfaenger) {
-            warn(std::string(kHeaderElementAttribute) + ": Unerwartetes Element: " + startName_);
+            warn(std::string(kHeaderElementAttribute) + ": Unerwartetes Element: " + nameText(startName_));
         } else if (name == kId) {
-            block_->setEmpfaengerId(value);
+            block_->setEmpfaengerId(transcode(attributes.getValue(i)));
         } else {
-            warn(std::string(kHeaderElementAttribute) + ": Unerwartetes Attribut: " + name +
-                 " im Element: " + startName_);
+            warn(std::string(kHeaderElementAttribute) + ": Unerwartetes Attribut: " + nameText(name) +
+                 " im Element: " + nameText(startName_));
         }
     }
 }
@@ -297,30 +310,15 @@ void XPathReaderHandler::readNutzdatenAttributes(const xercesc::Attributes& attr
         if (uri != nullptr && xercesc::XMLString::equals(uri, kXsiNamespace)) {
             continue;
         }
-        const XMLCh* localName = attributes.getLocalName(i);
-        const XMLCh* value = attributes.getValue(i);
-        attributeName_.clear();
-        transcodeInto(attributeName_, localName, xercesc::XMLString::stringLen(localName));
-        attributeValue_.clear();
-        transcodeInto(attributeValue_, value, xercesc::XMLString::stringLen(value));
-        if (previousStartWasNutzdaten_ && attributeName_ == kVersion) {
+        const std::uint32_t name = attributeName(attributes, i);
+        std::string value = transcode(attributes.getValue(i));
+        if (previousStartWasNutzdaten_ && name == kVersion) {
             // The version of the element that opens the payload.
-            block_->setNutzdatenVersion(attributeValue_);
+            block_->setNutzdatenVersion(std::move(value));
         } else {
-            // The attribute step, for the time of this one value.
-            const std::size_t elementPath = path_.size();
-            const std::size_t elementSplitPath = splitPath_.path.size();
-            path_ += "/@";
-            path_ += attributeName_;
-            splitPath_.path += "/@";
-            splitPath_.path += attributeName_;
-            splitPath_.indices.push_back({false, 1});
-            storeValue(attributeValue_, true, isXPathName(attributeName_));
-            path_.resize(elementPath);
-            splitPath_.path.resize(elementSplitPath);
-            splitPath_.indices.pop_back();
+            storeAttribute(name, std::move(value));
         }
-        hasChild_[depth_ - 1] = 1;
+        open_.back().hasChild = true;
     }
 }
 
@@ -329,15 +327,14 @@ void XPathReaderHandler::characters(const XMLCh* const chars, const XMLSize_t le
     if (!nutzdatenblock_.inside) {
         return;
     }
-    transcodeInto(text_, chars, length);
+    text_.append(chars, length);
 }
 
 void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
     previousEndOffset_ = endOffset_;
     endOffset_ = reader_->getSrcOffset();
-    // The name of an end tag is that of its start tag: the last step.
-    const std::string_view name =
-        std::string_view(splitPath_.path).substr(pathLengths_[depth_ - 1].splitPath + 1);
+    // The name of an end tag is that of its start tag.
+    const std::uint32_t name = open_.back().name;
 
     if (name == kDatenTeil) {
         excerptEnd_ = previousEndOffset_;
@@ -356,35 +353,35 @@ void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const, cons
     } else if (name == kHersteller) {
         hersteller_.inside = false;
     } else if (block_ != nullptr) {
-        endInsideNutzdatenblock(name, text_);
+        endInsideNutzdatenblock(name);
     }
     text_.clear();
     popElement();
 }
 
-void XPathReaderHandler::endInsideNutzdatenblock(std::string_view name, const std::string& value) {
+void XPathReaderHandler::endInsideNutzdatenblock(std::uint32_t name) {
     if (nutzdatenHeader_.inside && hersteller_.inside) {
         if (name == kProduktName) {
-            block_->setProduktName(value);
+            block_->setProduktName(transcode(text_.data(), text_.size()));
         } else if (name == kProduktVersion) {
-            block_->setProduktVersion(value);
+            block_->setProduktVersion(transcode(text_.data(), text_.size()));
         } else {
-            warn(std::string(kHerstellerWert) + ": Unerwartetes Element: " + std::string(name) +
+            warn(std::string(kHerstellerWert) + ": Unerwartetes Element: " + nameText(name) +
                  " in Hersteller");
         }
     } else if (nutzdatenHeader_.inside) {
         if (name == kNutzdatenTicket) {
-            block_->setNutzdatenTicket(value);
+            block_->setNutzdatenTicket(transcode(text_.data(), text_.size()));
         } else if (name == kEmpfaenger) {
-            block_->setEmpfaenger(value);
+            block_->setEmpfaenger(transcode(text_.data(), text_.size()));
         } else if (name == kDatenLieferant) {
-            block_->setDatenLieferant(value);
+            block_->setDatenLieferant(transcode(text_.data(), text_.size()));
         } else {
-            warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + std::string(name) +
+            warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + nameText(name) +
                  " in Nutzdatenheader");
         }
     } else if (nutzdaten_.inside) {
-        storeValue(value, false, true);
+        storeText();
         if (progress_ != nullptr && endsInNutzdaten_ % 128 == 0) {
             progress_->setProgress(plugin2::iface::IProgressObject::ReadingRequest, startOffset_,
                                    documentLength_);
@@ -393,35 +390,53 @@ void XPathReaderHandler::endInsideNutzdatenblock(std::string_view name, const st
     }
 }
 
-void XPathReaderHandler::storeValue(const std::string& value, bool isAttribute, bool lastStepValid) {
-    bool found = false;
-    try {
-        found = invalidSteps_ == 0 && lastStepValid ? block_->setWertByXPath(path_, splitPath_, value)
-                                                    : block_->setWertByXPath(path_, value);
-    } catch (const InvalidXPathSyntax& e) {
-        raiseError(ResultCode::ReadFailed, e.what());
-    }
-    if (found) {
-        return;
-    }
-    if (isAttribute) {
-        storeUnknown("Unbekanntes Attribut \"", path_, value);
-        return;
-    }
-    // A container's blank text between its children is no value.
-    const bool blank = value.find_first_not_of(kBlanks) == std::string::npos;
-    if (!blank || !hasChild_[depth_ - 1]) {
-        storeUnknown("Unbekanntes Feld \"", path_, value);
+void XPathReaderHandler::requireValidPath(std::uint32_t attribute) {
+    if (invalidSteps_ != 0 || (attribute != kNone && !names_[attribute].xpathName)) {
+        raiseError(ResultCode::ReadFailed, "Ungueltiger XPath: " + pathText(attribute));
     }
 }
 
-void XPathReaderHandler::storeUnknown(const char* kind, const std::string& xpath, const std::string& value) {
+void XPathReaderHandler::storeText() {
+    requireValidPath(kNone);
+    const XPathMappingTree::Node node = open_.back().node;
+    if (mapping_->tree().target(node) == kNone) {
+        XPathMapping::logNoMapping(log_, pathText(kNone));
+    } else {
+        std::string value = transcode(text_.data(), text_.size());
+        if (block_->setWertByNode(node, indices_, value)) {
+            return;
+        }
+    }
+    // A container's blank text between its children is no value.
+    if (!isBlank(text_) || !open_.back().hasChild) {
+        storeUnknown("Unbekanntes Feld \"", kNone, transcode(text_.data(), text_.size()));
+    }
+}
+
+void XPathReaderHandler::storeAttribute(std::uint32_t attribute, std::string&& value) {
+    requireValidPath(attribute);
+    const XPathMappingTree::Node node =
+        mapping_->tree().child(open_.back().node, names_[attribute].attributeStep);
+    if (mapping_->tree().target(node) == kNone) {
+        XPathMapping::logNoMapping(log_, pathText(attribute));
+    } else {
+        // The attribute step's index.
+        indices_.push_back({false, 1});
+        const bool stored = block_->setWertByNode(node, indices_, value);
+        indices_.pop_back();
+        if (stored) {
+            return;
+        }
+    }
+    storeUnknown("Unbekanntes Attribut \"", attribute, std::move(value));
+}
+
+void XPathReaderHandler::storeUnknown(const char* kind, std::uint32_t attribute, std::string&& value) {
     const std::uint64_t line = locator_ != nullptr ? locator_->getLineNumber() : 0;
     const std::uint64_t column = locator_ != nullptr ? locator_->getColumnNumber() : 0;
-    logHost(LogLevel::Debug, kind, xpath,
-            lineAndColumn("\" in Zeile ", line, " und Spalte ", column, " gefunden."));
-    const ZUVIdentifier feld(xpath, std::vector<int>{1, 1}, ZUVIdentifier::KeineArt);
-    block_->setWert(&feld, value);
+    const std::string& xpath = pathText(attribute);
+    log_.line(LogLevel::Debug, kind, xpath, "\" in Zeile ", line, " und Spalte ", column, " gefunden.");
+    block_->setWertUnterXPath(xpath, std::move(value));
 }
 
 void XPathReaderHandler::warning(const xercesc::SAXParseException&) {}

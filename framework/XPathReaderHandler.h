@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "framework/HostLog.h"
 #include "framework/XPathMapping.h"
+#include "framework/XPathMappingTree.h"
 #include "framework/XPathPattern.h"
+#include "framework/XmlNameTable.h"
 #include "framework/ZUVNutzdatenListe.h"
 #include "framework/ZuvMappedDaten.h"
 #include "host/IProgressObject.h"
@@ -23,14 +25,14 @@ XERCES_CPP_NAMESPACE_END
 
 namespace xarc::zuv2 {
 
-// The SAX2 handler of the request reader: checks the envelope, keeps the
-// concrete XPath of the current element, fills one ZuvMappedDaten per
+// The SAX2 handler of the request reader: checks the envelope, follows the
+// current element in the mapping tree, fills one ZuvMappedDaten per
 // Nutzdatenblock and notes the byte offsets of the data blocks. Every fatal
 // finding leaves as ReaderException.
 class XPathReaderHandler : public xercesc::DefaultHandler {
 public:
-    XPathReaderHandler(ZUVNutzdatenListe* ziel, const XPathMapping* mapping, xercesc::SAX2XMLReader* reader,
-                       bool sammeldatenErlaubt, std::size_t documentLength,
+    XPathReaderHandler(ZUVNutzdatenListe* ziel, std::shared_ptr<const XPathMapping> mapping,
+                       xercesc::SAX2XMLReader* reader, bool sammeldatenErlaubt, std::size_t documentLength,
                        plugin2::iface::IProgressObject* progress);
     ~XPathReaderHandler() override;
 
@@ -55,33 +57,52 @@ private:
         bool inside = false;
         int count = 0;
     };
-    // Sibling counts of one open element; entries are reused across
-    // elements so that walking a document does not allocate per tag.
+    // Sibling counts of one open element by name number; entries are reused
+    // across elements so that walking a document does not allocate per tag.
     struct CounterLevel {
-        std::vector<std::pair<std::string, std::uint64_t>> entries;
+        std::vector<std::pair<std::uint32_t, std::uint64_t>> entries;
         std::size_t used = 0;
+    };
+    struct OpenElement {
+        std::uint32_t name;
+        std::uint64_t index;
+        // Where the element stands in the mapping tree; kNone off the tree.
+        XPathMappingTree::Node node;
+        // Its name or index cannot be a step of a concrete XPath.
+        bool invalid;
+        // It has had a child element or an attribute outside the XSI namespace.
+        bool hasChild;
     };
     enum class Check { Outside = 0, Matched = 1, Inside = 2 };
 
     [[noreturn]] void raiseError(int code, std::string message);
     void warn(const std::string& message);
     std::string locatorPrefix() const;
-    void transcodeInto(std::string& out, const XMLCh* text, std::size_t length);
     std::string transcode(const XMLCh* text);
-    Check elementCheck(const std::string& expected, HeaderSeen& record, int maximum);
+    std::string transcode(const XMLCh* text, std::size_t length);
+    // The number of the name of attribute i of the current element; a name
+    // that cannot be transcoded ends the read.
+    std::uint32_t attributeName(const xercesc::Attributes& attributes, XMLSize_t i);
+    const std::string& nameText(std::uint32_t number) const;
+    Check elementCheck(std::uint32_t expected, HeaderSeen& record, int maximum);
 
-    std::uint64_t nextIndex(const std::string& name);
-    void pushElement(const std::string& name, std::uint64_t index);
+    std::uint64_t nextIndex(std::uint32_t name);
+    void pushElement(std::uint32_t name, std::uint64_t index);
     void popElement();
+    // The concrete XPath of the open elements, and of the attribute when
+    // one is given; built only for the lines and fields that name it.
+    const std::string& pathText(std::uint32_t attribute);
 
     void readNutzdatenheaderAttributes(const xercesc::Attributes& attributes);
     void readNutzdatenheaderElementAttributes(const xercesc::Attributes& attributes);
     void readNutzdatenAttributes(const xercesc::Attributes& attributes);
-    void endInsideNutzdatenblock(std::string_view name, const std::string& value);
-    // Stores the value of the current path; lastStepValid false when the
-    // attribute step's name is outside the path syntax.
-    void storeValue(const std::string& value, bool isAttribute, bool lastStepValid);
-    void storeUnknown(const char* kind, const std::string& xpath, const std::string& value);
+    void endInsideNutzdatenblock(std::uint32_t name);
+    // A value of the current element (attribute kNone) or of one of its
+    // attributes; throws for a path outside the XPath syntax.
+    void requireValidPath(std::uint32_t attribute);
+    void storeText();
+    void storeAttribute(std::uint32_t attribute, std::string&& value);
+    void storeUnknown(const char* kind, std::uint32_t attribute, std::string&& value);
 
     ZUVNutzdatenListe* ziel_;
     std::shared_ptr<const XPathMapping> mapping_;
@@ -91,33 +112,27 @@ private:
     std::shared_ptr<xercesc::XMLTranscoder> transcoder_;
     const xercesc::Locator* locator_ = nullptr;
     int blockMaximum_;
+    XmlNameTable names_;
+    HostLog log_;
 
     std::unique_ptr<ZuvMappedDaten> block_;
 
-    // The concrete XPath of the current element, kept as text (one
-    // "/name[index]" per open element) and split into the text without
-    // indices and the indices, so that storing a value parses nothing.
-    std::string path_;
-    XPathPattern splitPath_;
-    struct StepLengths {
-        std::size_t path;
-        std::size_t splitPath;
-    };
-    std::vector<StepLengths> pathLengths_;
-    // Open steps whose name or index a concrete XPath cannot hold; while
-    // there is one, values go the way of the text, which rejects it.
-    std::size_t invalidSteps_ = 0;
-    std::vector<char> stepInvalid_;
+    std::vector<OpenElement> open_;
+    // One index per open element (0 for an invalid one), as the mapping
+    // matches them.
+    std::vector<XPathIndexSpec> indices_;
     std::vector<CounterLevel> counters_;
-    std::size_t depth_ = 0;
-    // Per open element: it has had a child element or an attribute outside
-    // the XSI namespace.
-    std::vector<char> hasChild_;
+    // Open elements whose name or index a concrete XPath cannot hold.
+    std::size_t invalidSteps_ = 0;
+    std::string path_;
+    // The first elementPathLength_ bytes of path_ are the open elements'
+    // path while elementPathValid_.
+    std::size_t elementPathLength_ = 0;
+    bool elementPathValid_ = false;
 
-    std::string text_;
-    std::string attributeName_;
-    std::string attributeValue_;
-    std::string startName_;
+    // Kept as Xerces hands it and transcoded once, when a value needs it.
+    std::u16string text_;
+    std::uint32_t startName_;
     bool previousStartWasNutzdaten_ = false;
 
     int code_ = 0;

@@ -104,7 +104,10 @@ std::pair<ZUVDaten::FeldListe::iterator, bool> ZUVDaten::suche(const Schluessel&
 }
 
 ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const sarvekrules_42_0::IIdentifier& feld) const {
-    const Schluessel key{feld.getName(), feld.getArt(), feld.getIndexListe(), nullptr, 0};
+    return findeFeld(Schluessel{feld.getName(), feld.getArt(), feld.getIndexListe(), nullptr, 0});
+}
+
+ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const Schluessel& key) const {
     auto it = std::lower_bound(ordnung_.begin(), ordnung_.end(), 0,
                                [&key](const Feld* f, int) { return vergleiche(*f, key) < 0; });
     return it != ordnung_.end() && vergleiche(**it, key) == 0 ? it : ordnung_.end();
@@ -133,6 +136,12 @@ void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::st
     ordnung_.insert(stelle, &feld);
 }
 
+void ZUVDaten::insertEigen(FeldListe::iterator stelle, std::string name, int art,
+                           const std::vector<int>& indices, std::string&& wert) {
+    eigeneNamen_.push_front(std::move(name));
+    insert(stelle, {eigeneNamen_.front(), art, indices, nullptr, 0}, std::move(wert));
+}
+
 void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
     const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
@@ -141,8 +150,17 @@ void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
         (*stelle)->wert_ = std::move(wert);
         return;
     }
-    eigeneNamen_.push_front(feld.getName());
-    insert(stelle, {eigeneNamen_.front(), key.art, key.indices, nullptr, 0}, std::move(wert));
+    insertEigen(stelle, feld.getName(), key.art, key.indices, std::move(wert));
+}
+
+void ZUVDaten::storeWertUnterEigenemNamen(std::string&& name, std::string&& wert) {
+    const Schluessel key{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0};
+    auto [stelle, gefunden] = suche(key);
+    if (gefunden) {
+        (*stelle)->wert_ = std::move(wert);
+        return;
+    }
+    insertEigen(stelle, std::move(name), key.art, key.indices, std::move(wert));
 }
 
 void ZUVDaten::storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
@@ -183,6 +201,11 @@ bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
     return findeFeld(feld) != ordnung_.end();
 }
 
+const std::string* ZUVDaten::findWert(const std::string& name) const {
+    auto it = findeFeld(Schluessel{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0});
+    return it != ordnung_.end() ? &(*it)->wert_ : nullptr;
+}
+
 bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
     const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
@@ -190,8 +213,7 @@ bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string we
     if (gefunden) {
         return false;
     }
-    eigeneNamen_.push_front(feld.getName());
-    insert(stelle, {eigeneNamen_.front(), key.art, key.indices, nullptr, 0}, std::move(wert));
+    insertEigen(stelle, feld.getName(), key.art, key.indices, std::move(wert));
     return true;
 }
 
@@ -215,11 +237,18 @@ bool hasVordruck(const sarvekrules_42_0::IDaten* block, const std::string& vordr
     std::unique_ptr<sarvekrules_42_0::IDatenIterator> it(block->createIterator());
     for (; it->isValid(); it->next()) {
         const sarvekrules_42_0::IIdentifier* feld = it->getIdentifier();
-        if (feld != nullptr && ZUVIdentifier::firstStep(feld->getName()) == vordruck) {
+        if (feld != nullptr && ZUVIdentifier::firstStepView(feld->getName()) == vordruck) {
             return true;
         }
     }
     return false;
+}
+
+bool hasVordruck(const ZUVDaten& block, const std::string& vordruck) {
+    const ZUVDaten::FeldListe& felder = block.getFelder();
+    return std::any_of(felder.begin(), felder.end(), [&vordruck](const ZUVDaten::Feld* feld) {
+        return ZUVIdentifier::firstStepView(feld->getName()) == vordruck;
+    });
 }
 
 }  // namespace xarc::zuv2

@@ -79,19 +79,22 @@ public:
     const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
 
     bool hasFeld(const sarvekrules_42_0::IIdentifier& feld) const;
+    // The value of the field name with the indices 1, 1 and no sub-area;
+    // null when none is stored. Builds no identifier.
+    const std::string* findWert(const std::string& name) const;
     // Stores only when no value is stored yet; true when stored.
     bool addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert);
     std::size_t getAnzahlFelder() const { return ordnung_.size(); }
     const FeldListe& getFelder() const { return ordnung_; }
 
-    void setNutzdatenTicket(const std::string& text) { nutzdatenTicket_ = text; }
-    void setNutzdatenHeaderVersion(const std::string& text) { nutzdatenHeaderVersion_ = text; }
-    void setNutzdatenVersion(const std::string& text) { nutzdatenVersion_ = text; }
-    void setEmpfaengerId(const std::string& text) { empfaengerId_ = text; }
-    void setEmpfaenger(const std::string& text) { empfaenger_ = text; }
-    void setProduktName(const std::string& text) { produktName_ = text; }
-    void setProduktVersion(const std::string& text) { produktVersion_ = text; }
-    void setDatenLieferant(const std::string& text) { datenLieferant_ = text; }
+    void setNutzdatenTicket(std::string text) { nutzdatenTicket_ = std::move(text); }
+    void setNutzdatenHeaderVersion(std::string text) { nutzdatenHeaderVersion_ = std::move(text); }
+    void setNutzdatenVersion(std::string text) { nutzdatenVersion_ = std::move(text); }
+    void setEmpfaengerId(std::string text) { empfaengerId_ = std::move(text); }
+    void setEmpfaenger(std::string text) { empfaenger_ = std::move(text); }
+    void setProduktName(std::string text) { produktName_ = std::move(text); }
+    void setProduktVersion(std::string text) { produktVersion_ = std::move(text); }
+    void setDatenLieferant(std::string text) { datenLieferant_ = std::move(text); }
 
     const std::string& getNutzdatenHeaderVersion() const { return nutzdatenHeaderVersion_; }
     const std::string& getNutzdatenVersion() const { return nutzdatenVersion_; }
@@ -113,6 +116,9 @@ protected:
     void storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
                                     std::string&& wert, const void* rangQuelle = nullptr,
                                     std::uint32_t rang = 0);
+    // Stores under a name that the block takes over, with the indices 1, 1
+    // and no sub-area.
+    void storeWertUnterEigenemNamen(std::string&& name, std::string&& wert);
 
 private:
     std::string pfadPrefix_;
@@ -137,9 +143,13 @@ private:
     // Where the field would stand in ordnung_, and whether it is there.
     std::pair<FeldListe::iterator, bool> suche(const Schluessel& key);
     FeldListe::const_iterator findeFeld(const sarvekrules_42_0::IIdentifier& feld) const;
+    FeldListe::const_iterator findeFeld(const Schluessel& key) const;
     // A stable copy of the index list, shared by the fields of the block.
     const std::vector<int>& indexListe(const std::vector<int>& indices);
     void insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert);
+    // insert under a name the block keeps itself.
+    void insertEigen(FeldListe::iterator stelle, std::string name, int art, const std::vector<int>& indices,
+                     std::string&& wert);
 
     // The fields, newest first: a list never moves its elements, and holds
     // no spare slots, as a deque's blocks would for every data block.
@@ -153,5 +163,7 @@ private:
 
 // True when some field of the block has vordruck as its first path step.
 bool hasVordruck(const sarvekrules_42_0::IDaten* block, const std::string& vordruck);
+// The same over the block's own field list, without an iterator.
+bool hasVordruck(const ZUVDaten& block, const std::string& vordruck);
 
 }  // namespace xarc::zuv2

@@ -106,8 +106,12 @@ std::string ZUVIdentifier::lastStep(const std::string& name) {
 }
 
 std::string ZUVIdentifier::firstStep(const std::string& name) {
+    return std::string(firstStepView(name));
+}
+
+std::string_view ZUVIdentifier::firstStepView(const std::string& name) {
     std::size_t pos = name.find('/', 1);
-    return pos == std::string::npos ? std::string() : name.substr(1, pos - 1);
+    return pos == std::string::npos ? std::string_view() : std::string_view(name).substr(1, pos - 1);
 }
 
 ZUVIdentifier ZUVIdentifier::fromMetaFeld(const std::string& feld,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     // The name between its first character and the next "/"; empty when
     // there is no such "/".
     static std::string firstStep(const std::string& name);
+    // The same without a copy; the view points into name.
+    static std::string_view firstStepView(const std::string& name);
     // The identifier of a relative field name: its full context path, one
     // index of 1 per "/", no art.
     static ZUVIdentifier fromMetaFeld(const std::string& feld,

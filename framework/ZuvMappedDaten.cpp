@@ -42,6 +42,22 @@ bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const XPat
     return true;
 }
 
+bool ZuvMappedDaten::setWertByNode(XPathMappingTree::Node node, const std::vector<XPathIndexSpec>& indices,
+                                   std::string& wert) {
+    std::uint32_t rang = 0;
+    const std::string* feld = mapping_->findFeld(node, indices, indexPuffer_, rang);
+    if (feld == nullptr) {
+        return false;
+    }
+    storeWertUnterFremdemNamen(*feld, indexPuffer_, ZUVIdentifier::KeineArt, std::move(wert), mapping_.get(),
+                               rang);
+    return true;
+}
+
+void ZuvMappedDaten::setWertUnterXPath(const std::string& concreteXPath, std::string&& wert) {
+    storeWertUnterEigenemNamen(std::string(concreteXPath), std::move(wert));
+}
+
 bool ZuvMappedDaten::addMapping(const std::string& xpath, const std::string& feld) {
     // Copy on write: the other blocks keep the shared mapping unchanged.
     auto own = std::make_shared<XPathMapping>(*mapping_);

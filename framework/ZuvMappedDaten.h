@@ -29,6 +29,14 @@ public:
     // (XPathMapping::findFeld); nothing is parsed.
     bool setWertByXPath(const std::string& concreteXPath, const XPathPattern& concrete,
                         const std::string& wert);
+    // The same for the path that ends at a node of the mapping's tree, with
+    // one index per step (XPathMapping::findFeld); takes wert over only when
+    // it stores it.
+    bool setWertByNode(XPathMappingTree::Node node, const std::vector<XPathIndexSpec>& indices,
+                       std::string& wert);
+    // Stores a value that no mapping XPath takes under its concrete XPath,
+    // with the indices 1, 1.
+    void setWertUnterXPath(const std::string& concreteXPath, std::string&& wert);
     bool addMapping(const std::string& xpath, const std::string& feld);
 
     const XPathMapping& getMapping() const { return *mapping_; }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 #include "framework/HostLogger.h"
@@ -21,7 +22,8 @@ const std::string FELD_ABHOLZERTIFIKAT = "/Datenabholung/Abholzertifikat";
 int CheckAbholzertifikat::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten* block,
                                   zuv2::ProcessingContext* context, zuv2::VerarbeitungsErgebnis*) {
     using namespace plugin2::iface;
-    const std::string zertifikat = util::trim(feldWert(*block, FELD_ABHOLZERTIFIKAT), WHITESPACE_ZEICHEN);
+    const std::string_view zertifikat =
+        util::trimAsciiView(feldWert(*block, FELD_ABHOLZERTIFIKAT), WHITESPACE_ZEICHEN);
     if (zertifikat.empty()) {
         return zuv2::ResultCode::NoError;
     }
@@ -36,7 +38,7 @@ int CheckAbholzertifikat::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten*
     }
     std::string bytes;
     try {
-        bytes = util::base64Decode(zertifikat);
+        bytes = util::base64Decode(std::string(zertifikat));
     } catch (const std::exception& e) {
         zuv2::logHost(
             zuv2::LogLevel::Error,

@@ -24,18 +24,26 @@ bool readDigits(const std::string& text, std::size_t from, std::size_t count, in
     return true;
 }
 
-// A non-empty date text: parsed, and whether it lies after today.
+// Real calendar dates are ordered as their (year, month, day); this spares
+// the day numbers.
+int ordnungsSchluessel(const util::SimpleDate& datum) {
+    return datum.getYear() * 10000 + datum.getMonth() * 100 + datum.getDay();
+}
+
+// A date text: given (non-empty), valid, and its order key when valid.
 struct Datumsangabe {
     bool gegeben = false;
     bool gueltig = false;
-    util::SimpleDate datum{1, 1, 1};
+    int schluessel = 0;
 };
 
 Datumsangabe readDatum(const std::string& text) {
     Datumsangabe angabe;
     angabe.gegeben = !text.empty();
-    if (angabe.gegeben) {
-        angabe.gueltig = parseDatum(text, angabe.datum);
+    util::SimpleDate datum{1, 1, 1};
+    if (angabe.gegeben && parseDatum(text, datum)) {
+        angabe.gueltig = true;
+        angabe.schluessel = ordnungsSchluessel(datum);
     }
     return angabe;
 }
@@ -75,31 +83,30 @@ int getTageImMonat(int jahr, int monat) {
     }
 }
 
-CheckDatum::CheckDatum(const std::string& abschnitt) : abschnitt_(abschnitt) {}
+CheckDatum::CheckDatum(const std::string& abschnitt)
+    : abschnitt_(abschnitt), vonPfad_("/" + abschnitt + "/Von"), bisPfad_("/" + abschnitt + "/Bis") {}
 
 int CheckDatum::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten* block,
                         zuv2::ProcessingContext* context, zuv2::VerarbeitungsErgebnis* ergebnis) {
-    if (!zuv2::hasVordruck(block, abschnitt_)) {
+    if (!zuv2::hasVordruck(*block, abschnitt_)) {
         return zuv2::ResultCode::NoError;
     }
-    const util::SimpleDate heute;
-    const std::string vonPfad = "/" + abschnitt_ + "/Von";
-    const std::string bisPfad = "/" + abschnitt_ + "/Bis";
-    const Datumsangabe von = readDatum(feldWert(*block, vonPfad));
-    const Datumsangabe bis = readDatum(feldWert(*block, bisPfad));
+    const int heute = ordnungsSchluessel(context->getHeute());
+    const Datumsangabe von = readDatum(feldWert(*block, vonPfad_));
+    const Datumsangabe bis = readDatum(feldWert(*block, bisPfad_));
 
     bool recorded = false;
-    if (von.gegeben && (!von.gueltig || von.datum > heute)) {
-        addFeldfehler(*ergebnis, *block, vonPfad, DatenabholungFehlerId::Von, *context);
+    if (von.gegeben && (!von.gueltig || von.schluessel > heute)) {
+        addFeldfehler(*ergebnis, *block, vonPfad_, DatenabholungFehlerId::Von, *context);
         recorded = true;
     }
-    if (bis.gegeben && (!bis.gueltig || bis.datum > heute)) {
-        addFeldfehler(*ergebnis, *block, bisPfad, DatenabholungFehlerId::Bis, *context);
+    if (bis.gegeben && (!bis.gueltig || bis.schluessel > heute)) {
+        addFeldfehler(*ergebnis, *block, bisPfad_, DatenabholungFehlerId::Bis, *context);
         recorded = true;
     }
-    if (von.gueltig && bis.gueltig && von.datum > bis.datum) {
-        addFeldfehler(*ergebnis, *block, vonPfad, DatenabholungFehlerId::VonNachBis, *context);
-        addFeldfehler(*ergebnis, *block, bisPfad, DatenabholungFehlerId::VonNachBis, *context);
+    if (von.gueltig && bis.gueltig && von.schluessel > bis.schluessel) {
+        addFeldfehler(*ergebnis, *block, vonPfad_, DatenabholungFehlerId::VonNachBis, *context);
+        addFeldfehler(*ergebnis, *block, bisPfad_, DatenabholungFehlerId::VonNachBis, *context);
         recorded = true;
     }
     return recorded ? zuv2::ResultCode::CheckErrorsRecorded : zuv2::ResultCode::NoError;

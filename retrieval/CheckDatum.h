@@ -19,6 +19,8 @@ public:
 
 private:
     std::string abschnitt_;
+    std::string vonPfad_;
+    std::string bisPfad_;
 };
 
 // JJJJMMTT of exactly eight ASCII digits, a real calendar date from 1890 on.

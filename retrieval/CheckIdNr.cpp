@@ -12,11 +12,11 @@ CheckIdNr::CheckIdNr(const std::string& abschnitt) : abschnitt_(abschnitt) {}
 
 int CheckIdNr::execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten* block,
                        zuv2::ProcessingContext* context, zuv2::VerarbeitungsErgebnis* ergebnis) {
-    if (!zuv2::hasVordruck(block, abschnitt_)) {
+    if (!zuv2::hasVordruck(*block, abschnitt_)) {
         return zuv2::ResultCode::NoError;
     }
     const std::string pfad = "/" + abschnitt_ + "/IdNr";
-    const std::string idNr = feldWert(*block, pfad);
+    const std::string& idNr = feldWert(*block, pfad);
     // Without a checker no number can be confirmed, so it counts as refused.
     plugin2::iface::IIdNrChecker* checker = context->getIdNrChecker();
     if (idNr.empty() || checker == nullptr ||

@@ -13,11 +13,11 @@ CheckVeranlagungsjahr::CheckVeranlagungsjahr(const std::string& abschnitt) : abs
 
 int CheckVeranlagungsjahr::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten* block,
                                    zuv2::ProcessingContext* context, zuv2::VerarbeitungsErgebnis* ergebnis) {
-    if (!zuv2::hasVordruck(block, abschnitt_)) {
+    if (!zuv2::hasVordruck(*block, abschnitt_)) {
         return zuv2::ResultCode::NoError;
     }
     const std::string pfad = "/" + abschnitt_ + "/Veranlagungsjahr";
-    const std::string jahr = feldWert(*block, pfad);
+    const std::string& jahr = feldWert(*block, pfad);
     if (jahr.size() != 4 || util::toInt(jahr, 0) < 1000) {
         addFeldfehler(*ergebnis, *block, pfad, DatenabholungFehlerId::Veranlagungsjahr, *context);
         return zuv2::ResultCode::CheckErrorsRecorded;

@@ -14,7 +14,7 @@ CheckVordruckAngegeben::CheckVordruckAngegeben(const std::string& abschnitt, boo
 
 int CheckVordruckAngegeben::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten* block,
                                     zuv2::ProcessingContext*, zuv2::VerarbeitungsErgebnis*) {
-    if (zuv2::hasVordruck(block, abschnitt_) == mussVorhandenSein_) {
+    if (zuv2::hasVordruck(*block, abschnitt_) == mussVorhandenSein_) {
         return zuv2::ResultCode::NoError;
     }
     zuv2::logHost(zuv2::LogLevel::Error, meldung_);

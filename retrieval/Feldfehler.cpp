@@ -1,17 +1,17 @@
 #include "retrieval/Feldfehler.h"
 
-#include "framework/ZUVIdentifier.h"
 #include "utility/TextConversion.h"
 
 namespace xarc::datenabholung {
 
-std::string feldWert(const zuv2::ZUVDaten& block, const std::string& feldpfad) {
-    const zuv2::ZUVIdentifier feld(feldpfad, false);
-    return block.getWert(&feld);
+const std::string& feldWert(const zuv2::ZUVDaten& block, const std::string& feldpfad) {
+    static const std::string leer;
+    const std::string* wert = block.findWert(feldpfad);
+    return wert != nullptr ? *wert : leer;
 }
 
 bool hatFeld(const zuv2::ZUVDaten& block, const std::string& feldpfad) {
-    return block.hasFeld(zuv2::ZUVIdentifier(feldpfad, false));
+    return block.findWert(feldpfad) != nullptr;
 }
 
 void addFeldfehler(zuv2::VerarbeitungsErgebnis& ergebnis, const zuv2::ZUVDaten& block,

@@ -11,8 +11,9 @@
 
 namespace xarc::datenabholung {
 
-// The field's value; an absent field reads as the empty text.
-std::string feldWert(const zuv2::ZUVDaten& block, const std::string& feldpfad);
+// The field's value; an absent field reads as the empty text. Valid while
+// the block is unchanged.
+const std::string& feldWert(const zuv2::ZUVDaten& block, const std::string& feldpfad);
 bool hatFeld(const zuv2::ZUVDaten& block, const std::string& feldpfad);
 
 // Appends an error record (ticket, field path, id, the host's text for the id).

@@ -16,14 +16,25 @@ SarvekDatenabholungDataProcessingService::SarvekDatenabholungDataProcessingServi
     bool pamo)
     : BasePluginService(hostObjekt), xpathTable_(xpathTable), feldTable_(feldTable), pamo_(pamo) {}
 
+std::shared_ptr<const zuv2::XPathMapping> SarvekDatenabholungDataProcessingService::mapping() {
+    const std::lock_guard<std::mutex> lock(mappingMutex_);
+    if (mapping_ == nullptr) {
+        auto built = std::make_shared<zuv2::XPathMapping>();
+        if (built->addMappings(xpathTable_, feldTable_)) {
+            mapping_ = std::move(built);
+        }
+    }
+    return mapping_;
+}
+
 int SarvekDatenabholungDataProcessingService::readData(plugin2::iface::IVorgang* vorgang) {
-    zuv2::XPathReader reader(getHostObjekt(), true);
-    zuv2::XPathMapping mapping;
-    if (!mapping.addMappings(xpathTable_, feldTable_)) {
+    std::shared_ptr<const zuv2::XPathMapping> geteilt = mapping();
+    if (geteilt == nullptr) {
         zuv2::logHost(zuv2::LogLevel::Error, "Mapping kann nicht eingelesen werden");
         return zuv2::ResultCode::InternalError;
     }
-    return reader.readSarvekData(vorgang, &mapping);
+    zuv2::XPathReader reader(getHostObjekt(), true);
+    return reader.readSarvekData(vorgang, std::move(geteilt));
 }
 
 int SarvekDatenabholungDataProcessingService::processData(plugin2::iface::IVorgang* vorgang,

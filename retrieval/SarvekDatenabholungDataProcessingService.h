@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "framework/BasePluginService.h"
 #include "host/IHostServices.h"
+
+namespace xarc::zuv2 {
+class XPathMapping;
+}
 
 namespace xarc::datenabholung {
 
@@ -29,9 +35,17 @@ public:
     int notSupportedSlot5() override;
 
 private:
+    // The mapping of the tables, built at the first request that needs it
+    // and shared unchanged by every later one; null when the tables are
+    // refused, so that each request logs the refusal again.
+    std::shared_ptr<const zuv2::XPathMapping> mapping();
+
     const char* const* xpathTable_;
     const char* const* feldTable_;
     bool pamo_;
+    // Requests may come in on several threads.
+    std::mutex mappingMutex_;
+    std::shared_ptr<const zuv2::XPathMapping> mapping_;
 };
 
 }  // namespace xarc::datenabholung

@@ -428,6 +428,15 @@ std::string trim(const std::string& text, const std::string& set) {
     return copy;
 }
 
+std::string_view trimAsciiView(std::string_view text, std::string_view asciiSet) {
+    // ASCII bytes are whole characters, so both ends cut bytes.
+    const std::size_t first = text.find_first_not_of(asciiSet);
+    if (first == std::string_view::npos) {
+        return std::string_view();
+    }
+    return text.substr(first, text.find_last_not_of(asciiSet) - first + 1);
+}
+
 std::string trimLeftCopy(const std::string& text, const std::string& set) {
     std::string copy = text;
     trimLeft(copy, set);

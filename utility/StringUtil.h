@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xarc::util {
@@ -85,6 +86,8 @@ void trimBoth(std::string& text, const std::string& set);
 std::string trim(const std::string& text, const std::string& set = WHITESPACE);
 std::string trimLeftCopy(const std::string& text, const std::string& set = WHITESPACE);
 std::string trimRightCopy(const std::string& text, const std::string& set = WHITESPACE);
+// trim for a set of ASCII bytes, as a view into text: no copy.
+std::string_view trimAsciiView(std::string_view text, std::string_view asciiSet);
 
 std::string replaceAll(const std::string& text, const std::string& search, const std::string& replacement);
 // Removes sub again and again until none is left ("aabb" without "ab" is "").

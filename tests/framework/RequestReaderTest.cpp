@@ -376,6 +376,22 @@ TEST_F(RequestReaderTest, AnElementAtTheDepthLimitIsReadOneBelowItIsRefused) {
     }
 }
 
+TEST_F(RequestReaderTest, ALocalNameCountsAlikeInEveryNamespaceAndAsAttributeOrElement) {
+    const std::string payload =
+        "<Anfrage max=\"5\"><max>6</max></Anfrage><x:Anfrage xmlns:x=\"urn:x\" von=\"20200101\"/>"
+        "<Anfrage><von>7</von></Anfrage>";
+    ASSERT_EQ(read(document(block("T1", payload))), 0);
+    ASSERT_EQ(liste().size(), 1u);
+    const ZUVDaten& b = *liste().at(0);
+    const std::string p = "/Sarvek[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/Datenabholung[1]";
+    EXPECT_EQ(wert(b, p + "/Anfrage[1]/@max"), "5");
+    EXPECT_EQ(wert(b, p + "/Anfrage[1]/max[1]"), "6");
+    // The element of the other namespace is the second Anfrage, beyond the mapping.
+    EXPECT_EQ(wert(b, p + "/Anfrage[2]/@von"), "20200101");
+    EXPECT_EQ(wert(b, p + "/Anfrage[3]/von[1]"), "7");
+    EXPECT_EQ(wert(b, "/Anfrage/Von"), "");
+}
+
 TEST_F(RequestReaderTest, EmptyAndForeignDocumentsGiveNoBlocks) {
     EXPECT_EQ(read(""), 610301006);
     EXPECT_EQ(read("<Anderes><Nutzdaten/></Anderes>"), 0);

@@ -107,6 +107,25 @@ TEST_F(ZUVDatenTest, HasVordruckLooksAtTheFirstPathStep) {
     EXPECT_FALSE(hasVordruck(nullptr, "Abholung"));
 }
 
+TEST_F(ZUVDatenTest, BothVordruckLookUpsAgree) {
+    set("/Abholung/Exists", {1, 1}, "X");
+    set("/Anfrage", {1, 1}, "ohne zweiten Schritt");
+    for (const std::string vordruck : {"Abholung", "Anfrage", "Abholung/Exists", "", "Abh"}) {
+        EXPECT_EQ(hasVordruck(daten, vordruck), hasVordruck(&daten, vordruck)) << vordruck;
+    }
+}
+
+TEST_F(ZUVDatenTest, FindWertReadsTheFieldWithIndicesOneOneAndNoArt) {
+    set("/A/B", {1, 1}, "eins");
+    set("/A/C", {1, 2}, "zwei");
+    set("/A/D", {1, 1}, "mit Art", 3);
+    ASSERT_NE(daten.findWert("/A/B"), nullptr);
+    EXPECT_EQ(*daten.findWert("/A/B"), "eins");
+    EXPECT_EQ(daten.findWert("/A/C"), nullptr);
+    EXPECT_EQ(daten.findWert("/A/D"), nullptr);
+    EXPECT_EQ(daten.findWert("/A"), nullptr);
+}
+
 TEST_F(ZUVDatenTest, DumpLogsFieldsWithoutValues) {
     set("/A/F", {1, 2}, "geheim", 3);
     daten.dump();

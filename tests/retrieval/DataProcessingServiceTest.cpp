@@ -1,10 +1,12 @@
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/ResultCode.h"
+#include "framework/ZUVIdentifier.h"
 #include "framework/ZUVNutzdatenListe.h"
 #include "retrieval/MappingTabellen.h"
 #include "retrieval/SarvekDatenabholungDataProcessingService.h"
@@ -28,6 +30,43 @@ TEST_F(DataProcessingService, RejectedMappingIsAnInternalErrorAndReadsNothing) {
     const auto errors = linesAt(4);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Mapping kann nicht eingelesen werden");
+}
+
+TEST_F(DataProcessingService, ARejectedMappingIsRefusedAgainOnTheNextRequest) {
+    const char* const xpaths[] = {"/Sarvek[1]/A[1]", "/Sarvek[1]/B[1]", nullptr};
+    const char* const felder[] = {"/A/Exists", "/A/Exists", nullptr};
+    SarvekDatenabholungDataProcessingService service(new xarcapi::HostObjekt(), xpaths, felder, false);
+    for (int request = 0; request < 2; ++request) {
+        xarcapi::Vorgang vorgang("<Sarvek/>");
+        xarcapi::clearLog();
+        EXPECT_EQ(service.readData(&vorgang), xarc::zuv2::ResultCode::InternalError) << request;
+        EXPECT_EQ(linesAt(4),
+                  (std::vector<std::string>{"Es liegt bereits eine Mapping fuer \"/A/Exists\" vor",
+                                            "Mapping kann nicht eingelesen werden"}))
+            << request;
+    }
+}
+
+TEST_F(DataProcessingService, RequestsOfOneServiceReadAlikeAndKeepTheirBlocks) {
+    const std::string xml =
+        "<Sarvek><DatenTeil><Nutzdatenblock><Nutzdaten><Datenabholung><Fingerprint>f</Fingerprint>"
+        "</Datenabholung></Nutzdaten></Nutzdatenblock></DatenTeil></Sarvek>";
+    SarvekDatenabholungDataProcessingService service(new xarcapi::HostObjekt(),
+                                                     xarc::datenabholung::XPATH_TABLE_DATENABHOLUNG,
+                                                     xarc::datenabholung::FELD_TABLE_DATENABHOLUNG, false);
+    auto first = std::make_unique<xarcapi::Vorgang>(xml);
+    xarcapi::Vorgang second(xml);
+    ASSERT_EQ(service.readData(first.get()), 0);
+    ASSERT_EQ(service.readData(&second), 0);
+    auto* liste = dynamic_cast<xarc::zuv2::ZUVNutzdatenListe*>(second.getNutzdaten());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->size(), 1u);
+    // The blocks of the second request do not depend on the first one.
+    first.reset();
+    const xarc::zuv2::ZUVIdentifier fingerprint("/Datenabholung/Fingerprint", false);
+    EXPECT_EQ(liste->at(0)->getWert(&fingerprint), "f");
+    EXPECT_EQ(liste->at(0)->getFeldPfad(&fingerprint),
+              "/Sarvek[1]/DatenTeil[1]/Nutzdatenblock[*]/Nutzdaten[1]/Datenabholung[1]/Fingerprint[1]");
 }
 
 struct TableCase {

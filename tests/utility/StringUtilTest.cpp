@@ -220,6 +220,13 @@ TEST(StringUtilTest, Trims) {
     EXPECT_EQ(trim(" " + kAe + " ", WHITESPACE), kAe);
 }
 
+TEST(StringUtilTest, TheAsciiTrimViewCutsAsTrimDoes) {
+    for (const std::string text :
+         {"", " ", " \t\r\n ", "abc", "  \t abc \r\n", " a b ", "\xFF a\xC3 ", "a\xC3\xA4\n", "\n\xC3\xA4"}) {
+        EXPECT_EQ(std::string(trimAsciiView(text, WHITESPACE)), trim(text, WHITESPACE)) << text;
+    }
+}
+
 TEST(StringUtilTest, ReplaceAllResumesBehindTheReplacement) {
     EXPECT_EQ(replaceAll("a.b.c", ".", ","), "a,b,c");
     EXPECT_EQ(replaceAll("aa", "a", "aa"), "aaaa");
