@@ -36,6 +36,7 @@ public:
     // Empty unless typ 2.
     const std::string& getWert() const { return wert; }
 
+    // Defined with the identifier order, into which both recurse.
     bool operator==(const SemanticIndexSpec& other) const;
     bool operator<(const SemanticIndexSpec& other) const;
 
