@@ -4,13 +4,18 @@
 #include <stdexcept>
 #include <string>
 
-// The message of the std::runtime_error that the call throws, or
+// The message of the exception of type Fehler that the call throws, or
 // "kein Fehler" when it throws none.
-inline std::string fehlerText(const std::function<void()>& aufruf) {
+template <class Fehler>
+std::string fehlerTextVon(const std::function<void()>& aufruf) {
     try {
         aufruf();
-    } catch (const std::runtime_error& fehler) {
+    } catch (const Fehler& fehler) {
         return fehler.what();
     }
     return "kein Fehler";
+}
+
+inline std::string fehlerText(const std::function<void()>& aufruf) {
+    return fehlerTextVon<std::runtime_error>(aufruf);
 }

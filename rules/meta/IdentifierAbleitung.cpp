@@ -1,0 +1,47 @@
+#include "rules/meta/IdentifierAbleitung.h"
+
+#include <utility>
+#include <vector>
+
+#include "rules/interfaces/IIdentifier.h"
+#include "rules/interfaces/IMetaDataValidierung.h"
+#include "rules/meta/IndexListe.h"
+
+namespace sarvekrules_42_0 {
+
+std::optional<RtInternalIdentifier> getElternIdentifier(const RtInternalIdentifier& id,
+                                                        const std::string& pfad) {
+    const std::vector<int>& indizes = id.getIndexListe();
+    const std::size_t trenner = pfad.rfind('/');
+    const std::string gruppe = trenner != std::string::npos ? pfad.substr(0, trenner) : pfad;
+    if (gruppe.empty() || indizes.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t m = indizes.size() == 1 ? 1 : indizes.size() - 1;
+    return RtInternalIdentifier(gruppe, std::vector<int>(indizes.begin(), indizes.begin() + m), id.getArt());
+}
+
+RtInternalIdentifier identifierAusIterationState(const std::string& name, const IterationState& state,
+                                                 const std::string& spalte, const SemanticIndexSpec& spec) {
+    const std::vector<int>& werte = state.getIndexListe();
+    std::vector<int> indizes;
+    subVector(werte, 1, werte.size(), indizes);
+    SemanticIndexSpec abgeleitet;
+    const int p = positionVon(indizes, -6);
+    if (p >= 0) {
+        indizes[p] = -4;
+        abgeleitet = SemanticIndexSpec(state.getSchluessel());
+    }
+    return RtInternalIdentifier(name, std::move(indizes), werte.front(), spalte,
+                                spec.istLeer() ? abgeleitet : spec);
+}
+
+RtInternalIdentifier identifierAusIterationState(const std::string& name, const IterationState& state) {
+    return identifierAusIterationState(name, state, std::string(), SemanticIndexSpec());
+}
+
+RtInternalIdentifier toRtInternalIdentifier(const IIdentifier& id, const IMetaDataValidierung& meta) {
+    return RtInternalIdentifier(meta.getUniqueName(id.getName()), id.getIndexListe(), id.getArt());
+}
+
+}  // namespace sarvekrules_42_0
