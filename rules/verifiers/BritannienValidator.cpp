@@ -1,11 +1,11 @@
 #include "rules/verifiers/BritannienValidator.h"
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrPruefsummen.h"
 
 namespace sarvekrules_42_0 {
 
-using ustidnr::alsInt;
 using ustidnr::teil;
 
 namespace {
@@ -16,7 +16,7 @@ bool zwischen(int wert, int von, int bis) {
 
 // Government departments (GD 000 to 499) and health authorities (HA 500 to 999).
 bool istBehoerde(const std::string& s) {
-    const auto n = alsInt(teil(s, 2, 4));
+    const auto n = leseInt(teil(s, 2, 4));
     if (!n) {
         return false;
     }
@@ -25,13 +25,13 @@ bool istBehoerde(const std::string& s) {
 }
 
 bool istNeunstellig(std::string_view s) {
-    const auto ganz = alsInt(s);
+    const auto ganz = leseInt(s);
     const ustidnr::Ziffern d(s);
     if (!ganz || *ganz == 0 || !d.gueltig()) {
         return false;
     }
     const int t = ustidnr::gewichteteSumme(d, {8, 7, 6, 5, 4, 3, 2}) + 10 * d[7] + d[8];
-    const int f = *alsInt(teil(s, 0, 6));
+    const int f = *leseInt(teil(s, 0, 6));
     if (t % 97 == 0) {
         return !(zwischen(f, 100000, 999999) || zwischen(f, 9490001, 9700000) ||
                  zwischen(f, 9990001, 9999999));
@@ -53,7 +53,7 @@ bool BritannienValidator::isValid(const std::string& s) const {
             return istNeunstellig(s);
         case 12: {
             // A branch suffix after the nine digits.
-            const auto zweig = alsInt(teil(s, 9, 11));
+            const auto zweig = leseInt(teil(s, 9, 11));
             return zweig && *zweig != 0 && istNeunstellig(teil(s, 0, 8));
         }
         default:

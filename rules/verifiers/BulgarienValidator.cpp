@@ -22,6 +22,11 @@ bool istNeunstellig(const Ziffern& d) {
 // A birth date in the first six digits; the month carries the century
 // (+20 before 1900, +40 from 2000).
 bool istMitDatum(const Ziffern& d, const UstIdNrValidatorBase& basis) {
+    // The check digit first: it is cheaper than the date.
+    const int r = gewichteteSumme(d, {2, 4, 8, 5, 10, 9, 7, 3, 6}) % 11;
+    if (d[9] != (r == 10 ? 0 : r)) {
+        return false;
+    }
     int monat = 10 * d[2] + d[3];
     if (monat >= 41 && monat <= 52) {
         monat -= 40;
@@ -34,11 +39,7 @@ bool istMitDatum(const Ziffern& d, const UstIdNrValidatorBase& basis) {
                           static_cast<char>('0' + monat / 10), static_cast<char>('0' + monat % 10),
                           static_cast<char>('0' + d[4]),       static_cast<char>('0' + d[5])};
     static const std::string muster = "yyMMdd";
-    if (!basis.istGueltigesDatum(muster, std::string(datum, sizeof datum))) {
-        return false;
-    }
-    const int r = gewichteteSumme(d, {2, 4, 8, 5, 10, 9, 7, 3, 6}) % 11;
-    return d[9] == (r == 10 ? 0 : r);
+    return basis.istGueltigesDatum(muster, std::string(datum, sizeof datum));
 }
 
 bool istMitGewichtenVon21(const Ziffern& d) {

@@ -1,5 +1,6 @@
 #include "rules/verifiers/DoppelsummenValidatoren.h"
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrPruefsummen.h"
 
@@ -23,7 +24,7 @@ bool ItalienValidator::isValid(const std::string& s) const {
         return false;
     }
     // The office code in positions 7 to 9.
-    const auto o = ustidnr::alsInt(teil(s, 7, 9));
+    const auto o = leseInt(teil(s, 7, 9));
     if (!o || !((*o >= 1 && *o <= 100) || *o == 120 || *o == 121 || *o == 888 || *o == 999)) {
         return false;
     }
@@ -39,7 +40,7 @@ bool SchwedenValidator::isValid(const std::string& s) const {
     if (!d.gueltig() || d[9] != zehnerErgaenzung(doppelSumme(d, 9, false))) {
         return false;
     }
-    const auto suffix = ustidnr::alsInt(teil(s, 10, 11));
+    const auto suffix = leseInt(teil(s, 10, 11));
     return suffix && *suffix == 1;
 }
 

@@ -1,5 +1,6 @@
 #include "rules/verifiers/FrankreichValidator.h"
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 
 namespace sarvekrules_42_0 {
@@ -29,8 +30,8 @@ bool istZiffernSchluessel(const std::string& s) {
     if (!ustidnr::Ziffern(teil(s, 2, 10)).gueltig()) {
         return false;
     }
-    const auto k = ustidnr::alsInt(teil(s, 0, 1));
-    const auto n = ustidnr::alsLong(teil(s, 2, 10));
+    const auto k = leseInt(teil(s, 0, 1));
+    const auto n = leseLong(teil(s, 2, 10));
     return k && n && *k == (100 * *n + 12) % 97;
 }
 
@@ -49,7 +50,7 @@ bool istBuchstabenSchluessel(const std::string& s, const UstIdNrValidatorBase& b
     } else {
         summe = 34 * i0 + i1 - 100;
     }
-    const auto c = ustidnr::alsInt(teil(s, 2, 10));
+    const auto c = leseInt(teil(s, 2, 10));
     return c && summe % 11 == (*c + 1 + summe / 11) % 11;
 }
 

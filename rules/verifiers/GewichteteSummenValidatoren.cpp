@@ -1,5 +1,6 @@
 #include "rules/verifiers/GewichteteSummenValidatoren.h"
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrPruefsummen.h"
 
@@ -113,8 +114,8 @@ bool MaltaValidator::isValid(const std::string& s) const {
     if (s.size() != 8) {
         return false;
     }
-    const auto a = ustidnr::alsInt(teil(s, 0, 5));
-    const auto b = ustidnr::alsInt(teil(s, 6, 7));
+    const auto a = leseInt(teil(s, 0, 5));
+    const auto b = leseInt(teil(s, 6, 7));
     const Ziffern d(teil(s, 0, 5));
     if (!a || *a <= 100000 || !b || !d.gueltig()) {
         return false;

@@ -1,5 +1,6 @@
 #include "rules/verifiers/LettlandValidator.h"
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrPruefsummen.h"
 
@@ -18,8 +19,7 @@ bool istMitPruefziffer(const ustidnr::Ziffern& d) {
 // A person's number: a birth date, no check digit.
 bool istMitDatum(const std::string& s, const UstIdNrValidatorBase& basis) {
     static const std::string muster = "ddMMyy";
-    return basis.istGueltigesDatum(muster, s.substr(0, 6)) &&
-           ustidnr::alsInt(ustidnr::teil(s, 6, 10)).has_value();
+    return basis.istGueltigesDatum(muster, s.substr(0, 6)) && leseInt(ustidnr::teil(s, 6, 10)).has_value();
 }
 
 }  // namespace

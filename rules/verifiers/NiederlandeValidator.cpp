@@ -1,5 +1,6 @@
 #include "rules/verifiers/NiederlandeValidator.h"
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrPruefsummen.h"
 
@@ -55,7 +56,7 @@ bool NiederlandeValidator::isValid(const std::string& s) const {
     if (s.size() != 12) {
         return false;
     }
-    const auto b = ustidnr::alsInt(ustidnr::teil(s, 10, 11));
+    const auto b = leseInt(ustidnr::teil(s, 10, 11));
     if (!b || *b == 0) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrPruefsummen.h"
 
@@ -57,10 +58,10 @@ bool SpanienValidator::isValid(const std::string& s) const {
         for (std::size_t i = 1; i <= 7; ++i) {
             zahl[laenge++] = s[i];
         }
-        return istPersonenBuchstabe(letzte, ustidnr::alsInt(std::string_view(zahl, laenge)));
+        return istPersonenBuchstabe(letzte, leseInt(std::string_view(zahl, laenge)));
     }
     if (istZiffer(erste)) {
-        return istPersonenBuchstabe(letzte, ustidnr::alsInt(teil(s, 0, 7)));
+        return istPersonenBuchstabe(letzte, leseInt(teil(s, 0, 7)));
     }
     return false;
 }

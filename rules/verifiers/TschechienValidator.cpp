@@ -1,12 +1,12 @@
 #include "rules/verifiers/TschechienValidator.h"
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/dates/DatumHelfer.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrPruefsummen.h"
 
 namespace sarvekrules_42_0 {
 
-using ustidnr::alsInt;
 using ustidnr::gewichteteSumme;
 using ustidnr::teil;
 using ustidnr::Ziffern;
@@ -38,9 +38,9 @@ bool istAchtstellig(const std::string& s) {
 
 // A birth number of nine characters, issued up to 1953: no check digit.
 bool istNeunstelligMitDatum(const std::string& s, const UstIdNrValidatorBase& basis) {
-    const auto yy = alsInt(teil(s, 0, 1));
-    const auto mm = alsInt(teil(s, 2, 3));
-    if (!yy || !mm || !alsInt(teil(s, 6, 8)) || *yy < 0 || *yy > 53) {
+    const auto yy = leseInt(teil(s, 0, 1));
+    const auto mm = leseInt(teil(s, 2, 3));
+    if (!yy || !mm || !leseInt(teil(s, 6, 8)) || *yy < 0 || *yy > 53) {
         return false;
     }
     return istGueltigesGeburtsdatum(s, *mm, basis);
@@ -63,15 +63,15 @@ bool istZehnstellig(const std::string& s, const UstIdNrValidatorBase& basis) {
     if (!Ziffern(s).gueltig()) {
         return false;
     }
-    const auto n = ustidnr::alsLong(s);
+    const auto n = leseLong(s);
     if (!n || *n % 11 != 0) {
         return false;
     }
-    const int yy = *alsInt(teil(s, 0, 1));
-    const int mm = *alsInt(teil(s, 2, 3));
-    // Years still to come this century cannot be birth years yet.
-    const int jahr = aktuellesJahr() % 100;
-    if (jahr < yy && yy < 54) {
+    const int yy = *leseInt(teil(s, 0, 1));
+    const int mm = *leseInt(teil(s, 2, 3));
+    // Years still to come this century cannot be birth years yet (the clock
+    // is read only where it can matter).
+    if (yy < 54 && aktuellesJahr() % 100 < yy) {
         return false;
     }
     return istGueltigesGeburtsdatum(s, mm, basis);

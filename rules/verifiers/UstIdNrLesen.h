@@ -1,14 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <limits>
-#include <optional>
 #include <string_view>
 
-// Reading pieces of a VAT-id number in place, without the heap: the same
-// answers as UstIdNrValidatorBase::toZiffern and boost::lexical_cast to int
-// and long long (a test holds them equal), cheap enough for every check.
+// Reading pieces of a VAT-id number in place, without the heap: digits as
+// UstIdNrValidatorBase::toZiffern gives them (a test holds them equal); int
+// and long are leseInt and leseLong of rules/base/GanzzahlText.h.
 namespace sarvekrules_42_0::ustidnr {
 
 // s[von..bis], both inclusive, as the checks name their pieces.
@@ -33,51 +30,6 @@ private:
     std::string_view text_;
     bool gueltig_;
 };
-
-namespace detail {
-
-// An optional sign and one or more digits whose value lies in [min, max].
-template <typename T>
-std::optional<T> alsGanzzahl(std::string_view text) {
-    std::size_t i = 0;
-    const bool negativ = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        i = 1;
-    }
-    if (i == text.size()) {
-        return std::nullopt;
-    }
-    // The magnitude may reach |min|, one beyond max.
-    const uint64_t grenze = negativ ? static_cast<uint64_t>(std::numeric_limits<T>::max()) + 1
-                                    : static_cast<uint64_t>(std::numeric_limits<T>::max());
-    uint64_t betrag = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        const auto ziffer = static_cast<uint64_t>(c - '0');
-        if (betrag > (grenze - ziffer) / 10) {
-            return std::nullopt;
-        }
-        betrag = betrag * 10 + ziffer;
-    }
-    if (!negativ) {
-        return static_cast<T>(betrag);
-    }
-    return betrag == grenze ? std::numeric_limits<T>::min() : static_cast<T>(-static_cast<T>(betrag));
-}
-
-}  // namespace detail
-
-// boost::lexical_cast<int> of the piece, or nothing where it would throw.
-inline std::optional<int32_t> alsInt(std::string_view text) {
-    return detail::alsGanzzahl<int32_t>(text);
-}
-// boost::lexical_cast<long long> of the piece, or nothing where it would throw.
-inline std::optional<int64_t> alsLong(std::string_view text) {
-    return detail::alsGanzzahl<int64_t>(text);
-}
 
 // A digit text's value modulo n, one digit at a time, so that any length fits.
 class ZiffernRest {

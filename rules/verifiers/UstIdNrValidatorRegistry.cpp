@@ -1,5 +1,7 @@
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
 
+#include <optional>
+
 #include "rules/verifiers/BritannienValidator.h"
 #include "rules/verifiers/BulgarienValidator.h"
 #include "rules/verifiers/DoppelsummenValidatoren.h"
@@ -25,9 +27,22 @@ UstIdNrValidatorRegistry::UstIdNrValidatorRegistry() {
 
 UstIdNrValidatorRegistry::~UstIdNrValidatorRegistry() = default;
 
+namespace {
+
+// The place of a prefix of two upper-case letters; none for any other text.
+std::optional<std::size_t> platz(const std::string& prefix) {
+    const auto istGross = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (prefix.size() != 2 || !istGross(prefix[0]) || !istGross(prefix[1])) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(prefix[0] - 'A') * 26 + static_cast<std::size_t>(prefix[1] - 'A');
+}
+
+}  // namespace
+
 const IUstIdNrValidator* UstIdNrValidatorRegistry::find(const std::string& prefix) const {
-    const auto eintrag = validatoren_.find(prefix);
-    return eintrag == validatoren_.end() ? nullptr : eintrag->second.get();
+    const auto p = platz(prefix);
+    return p ? validatoren_[*p].get() : nullptr;
 }
 
 void UstIdNrValidatorRegistry::fill() {
@@ -63,8 +78,7 @@ void UstIdNrValidatorRegistry::fill() {
 }
 
 void UstIdNrValidatorRegistry::trageEin(std::unique_ptr<IUstIdNrValidator> validator) {
-    std::string prefix = validator->getCountryCode();
-    validatoren_.emplace(std::move(prefix), std::move(validator));
+    validatoren_[*platz(validator->getCountryCode())] = std::move(validator);
 }
 
 UstIdNrValidatorRegistry& getUstIdNrValidatorRegistry() {

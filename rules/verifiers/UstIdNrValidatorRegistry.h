@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -27,7 +27,8 @@ private:
     void fill();
     void trageEin(std::unique_ptr<IUstIdNrValidator> validator);
 
-    std::map<std::string, std::unique_ptr<IUstIdNrValidator>> validatoren_;
+    // One place per pair of upper-case letters, in the order of the prefixes.
+    std::array<std::unique_ptr<IUstIdNrValidator>, 26 * 26> validatoren_;
 };
 
 // The one registry of the process, built on first use.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <boost/lexical_cast.hpp>
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrValidatorBase.h"
 
@@ -103,8 +104,8 @@ TEST(UstIdNrLesenTest, DigitsInPlaceEqualToZiffern) {
 TEST(UstIdNrLesenTest, IntAndLongEqualToLexicalCast) {
     for (const std::vector<std::string>& texte : {grenzTexte(), zufallsTexte()}) {
         for (const std::string& text : texte) {
-            ASSERT_EQ(perLexicalCastInt(text), ustidnr::alsInt(text)) << "'" << text << "'";
-            ASSERT_EQ(perLexicalCastLong(text), ustidnr::alsLong(text)) << "'" << text << "'";
+            ASSERT_EQ(perLexicalCastInt(text), leseInt(text)) << "'" << text << "'";
+            ASSERT_EQ(perLexicalCastLong(text), leseLong(text)) << "'" << text << "'";
         }
     }
 }
@@ -168,9 +169,9 @@ TEST(UstIdNrValidatorBaseTest, CharacterClasses) {
 }
 
 TEST(UstIdNrLesenTest, IntReadsOneSignAndDigitsOnly) {
-    EXPECT_EQ(5, ustidnr::alsInt("+5"));
-    EXPECT_EQ(-5, ustidnr::alsInt("-5"));
+    EXPECT_EQ(5, leseInt("+5"));
+    EXPECT_EQ(-5, leseInt("-5"));
     for (const char* text : {"5 ", "5a", ""}) {
-        EXPECT_FALSE(ustidnr::alsInt(text).has_value()) << text;
+        EXPECT_FALSE(leseInt(text).has_value()) << text;
     }
 }
