@@ -11,36 +11,24 @@ using ustidnr::teil;
 using ustidnr::Ziffern;
 
 bool DaenemarkValidator::isValid(const std::string& s) const {
-    if (s.size() != 8) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 8);
     // The check digit is weighted too: the whole sum is a multiple of 11.
     return d.gueltig() && d[0] != 0 && gewichteteSumme(d, {2, 7, 6, 5, 4, 3, 2, 1}) % 11 == 0;
 }
 
 bool EstlandValidator::isValid(const std::string& s) const {
-    if (s.size() != 9) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 9);
     return d.gueltig() && d[0] == 1 && d[1] == 0 &&
            d[8] == ustidnr::zehnerErgaenzung(gewichteteSumme(d, {3, 7, 1, 3, 7, 1, 3, 7}));
 }
 
 bool GriechenlandValidator::isValid(const std::string& s) const {
-    if (s.size() != 9) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 9);
     return d.gueltig() && d[8] == gewichteteSumme(d, {256, 128, 64, 32, 16, 8, 4, 2}) % 11 % 10;
 }
 
 bool FinnlandValidator::isValid(const std::string& s) const {
-    if (s.size() != 8) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 8);
     if (!d.gueltig()) {
         return false;
     }
@@ -49,18 +37,12 @@ bool FinnlandValidator::isValid(const std::string& s) const {
 }
 
 bool UngarnValidator::isValid(const std::string& s) const {
-    if (s.size() != 8) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 8);
     return d.gueltig() && d[7] == ustidnr::zehnerErgaenzung(gewichteteSumme(d, {9, 7, 3, 1, 9, 7, 3}));
 }
 
 bool PolenValidator::isValid(const std::string& s) const {
-    if (s.size() != 10) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 10);
     if (!d.gueltig()) {
         return false;
     }
@@ -69,10 +51,7 @@ bool PolenValidator::isValid(const std::string& s) const {
 }
 
 bool PortugalValidator::isValid(const std::string& s) const {
-    if (s.size() != 9) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 9);
     if (!d.gueltig()) {
         return false;
     }
@@ -81,10 +60,7 @@ bool PortugalValidator::isValid(const std::string& s) const {
 }
 
 bool SlowenienValidator::isValid(const std::string& s) const {
-    if (s.size() != 8) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 8);
     if (!d.gueltig() || d[0] == 0) {
         return false;
     }

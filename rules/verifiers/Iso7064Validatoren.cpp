@@ -9,18 +9,12 @@ using ustidnr::iso7064Mod11_10;
 using ustidnr::Ziffern;
 
 bool DeutschlandValidator::isValid(const std::string& s) const {
-    if (s.size() != 9) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 9);
     return d.gueltig() && d[0] != 0 && d[8] == iso7064Mod11_10(d, 8);
 }
 
 bool KroatienValidator::isValid(const std::string& s) const {
-    if (s.size() != 11) {
-        return false;
-    }
-    const Ziffern d(s);
+    const Ziffern d(s, 11);
     return d.gueltig() && d[10] == iso7064Mod11_10(d, 10);
 }
 

@@ -22,6 +22,10 @@ public:
             gueltig_ = gueltig_ && c >= '0' && c <= '9';
         }
     }
+    // The digits of a whole number part that must have `laenge` characters;
+    // not gueltig for any other length (tested first, as every check does).
+    Ziffern(std::string_view text, std::size_t laenge)
+        : Ziffern(text.size() == laenge ? text : std::string_view()) {}
     bool gueltig() const { return gueltig_; }
     std::size_t size() const { return text_.size(); }
     int operator[](std::size_t i) const { return text_[i] - '0'; }

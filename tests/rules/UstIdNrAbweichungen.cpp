@@ -1,21 +1,14 @@
-#include "UstIdNrAbweichungen.h"
+#include "tests/rules/UstIdNrAbweichungen.h"
 
 #include <cstdint>
 
 #include "rules/dates/DatumHelfer.h"
+#include "utility/StringUtil.h"
 
 namespace {
 
 bool nurZiffern(const std::string& s) {
-    if (s.empty()) {
-        return false;
-    }
-    for (const char c : s) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
+    return !s.empty() && xarc::util::isAllDigits(s);
 }
 
 // The digits from `pos` on as a number; the caller has checked them.

@@ -101,6 +101,14 @@ TEST(UstIdNrLesenTest, DigitsInPlaceEqualToZiffern) {
     }
 }
 
+TEST(UstIdNrLesenTest, DigitsOfAGivenLengthOnly) {
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), alsVektor(ustidnr::Ziffern("123", 3)));
+    EXPECT_FALSE(ustidnr::Ziffern("123", 2).gueltig());
+    EXPECT_FALSE(ustidnr::Ziffern("123", 4).gueltig());
+    EXPECT_FALSE(ustidnr::Ziffern("", 0).gueltig());
+    EXPECT_FALSE(ustidnr::Ziffern("12a", 3).gueltig());
+}
+
 TEST(UstIdNrLesenTest, IntAndLongEqualToLexicalCast) {
     for (const std::vector<std::string>& texte : {grenzTexte(), zufallsTexte()}) {
         for (const std::string& text : texte) {

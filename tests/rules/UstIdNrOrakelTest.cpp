@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "TabellenDatei.h"
-#include "UstIdNrAbweichungen.h"
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
+#include "tests/rules/MittagIm.h"
+#include "tests/rules/TabellenDatei.h"
+#include "tests/rules/UstIdNrAbweichungen.h"
 #include "utility/Clock.h"
 
 using namespace sarvekrules_42_0;
@@ -15,14 +16,7 @@ using namespace sarvekrules_42_0;
 namespace {
 
 // The year the reference table was written in; the date forms read it.
-xarc::util::LocalDateTime tabellenZeit() {
-    xarc::util::LocalDateTime zeit;
-    zeit.year = 2026;
-    zeit.month = 6;
-    zeit.day = 15;
-    zeit.hour = 12;
-    return zeit;
-}
+const int tabellenJahr = 2026;
 
 std::string katalogKuerzel(const std::string& kuerzel) {
     return kuerzel == "XI" ? "GB" : kuerzel;
@@ -47,7 +41,7 @@ const UstIdNrAbweichung* erklaerung(const std::string& kuerzel, const std::strin
 
 // Every answer equals python-stdnum's or is a divergence of the catalogue.
 TEST(UstIdNrOrakelTest, EveryAnswerAgreesWithTheReferenceOrIsACataloguedDivergence) {
-    const xarc::util::FixedClock uhr(tabellenZeit());
+    const xarc::util::FixedClock uhr(mittagIm(tabellenJahr));
     const auto tabelle = leseTabelle("ustidnr_orakel.tsv");
     ASSERT_GT(tabelle.size(), 20000u);
     std::map<std::string, int> zeilenJeKuerzel;
@@ -68,7 +62,7 @@ TEST(UstIdNrOrakelTest, EveryAnswerAgreesWithTheReferenceOrIsACataloguedDivergen
 
 // Each row stands on a witness of the table that it explains, with our answer.
 TEST(UstIdNrOrakelTest, EveryDivergenceHasAWitnessInTheTable) {
-    const xarc::util::FixedClock uhr(tabellenZeit());
+    const xarc::util::FixedClock uhr(mittagIm(tabellenJahr));
     std::map<std::pair<std::string, std::string>, bool> orakel;
     for (const auto& zeile : leseTabelle("ustidnr_orakel.tsv")) {
         orakel[{zeile[0], zeile[1]}] = zeile[2] == "1";

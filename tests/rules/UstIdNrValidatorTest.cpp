@@ -7,6 +7,7 @@
 
 #include "rules/verifiers/BritannienValidator.h"
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
+#include "tests/rules/MittagIm.h"
 #include "utility/Clock.h"
 
 using namespace sarvekrules_42_0;
@@ -16,15 +17,6 @@ namespace {
 const std::vector<std::string> alleKuerzel = {"AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "EL", "ES",
                                               "FI", "FR", "GB", "HR", "HU", "IE", "IT", "LT", "LU", "LV",
                                               "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK", "XI"};
-
-xarc::util::LocalDateTime mitteDesJahres(int jahr) {
-    xarc::util::LocalDateTime zeit;
-    zeit.year = jahr;
-    zeit.month = 6;
-    zeit.day = 15;
-    zeit.hour = 12;
-    return zeit;
-}
 
 bool pruefe(const std::string& kuerzel, const std::string& nummer) {
     const IUstIdNrValidator* validator = getUstIdNrValidatorRegistry().find(kuerzel);
@@ -37,6 +29,13 @@ struct Fall {
     const char* nummer;
     bool gueltig;
 };
+
+template <std::size_t N>
+void pruefeAlle(const Fall (&faelle)[N]) {
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.gueltig, pruefe(f.kuerzel, f.nummer)) << f.kuerzel << " '" << f.nummer << "'";
+    }
+}
 
 }  // namespace
 
@@ -88,7 +87,7 @@ TEST(UstIdNrValidatorRegistryTest, HasTwentyEightClassesAndOneProcessWideInstanc
 
 // The sample numbers and edge cases of every state, at a fixed year.
 TEST(UstIdNrValidatorTest, SampleNumbers) {
-    const xarc::util::FixedClock uhr(mitteDesJahres(2026));
+    const xarc::util::FixedClock uhr(mittagIm(2026));
     const Fall faelle[] = {
         {"AT", "U12345675", true},     {"AT", "U12345674", false},   {"AT", "u12345675", false},
         {"AT", "U1234567A", false},    {"BE", "0123456749", true},   {"BE", "2123456749", false},
@@ -115,9 +114,7 @@ TEST(UstIdNrValidatorTest, SampleNumbers) {
         {"NL", "123456704B02", true},  {"NL", "123456769A02", true}, {"NL", "123456708B99", true},
         {"NL", "123456782B+1", true},
     };
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(f.gueltig, pruefe(f.kuerzel, f.nummer)) << f.kuerzel << f.nummer;
-    }
+    pruefeAlle(faelle);
 }
 
 TEST(UstIdNrValidatorTest, BritainAndNorthernIrelandCheckAlike) {
@@ -162,7 +159,7 @@ TEST(UstIdNrValidatorTest, DateFormsFollowTheYearOfTheClock) {
         {"CZ", "3001010001", true, false, true}, {"CZ", "7001011204", true, true, true},
     };
     for (const int jahr : {1999, 2026, 2031}) {
-        const xarc::util::FixedClock uhr(mitteDesJahres(jahr));
+        const xarc::util::FixedClock uhr(mittagIm(jahr));
         for (const JahresFall& f : faelle) {
             const bool erwartet = jahr == 1999 ? f.gueltig1999 : jahr == 2026 ? f.gueltig2026 : f.gueltig2031;
             EXPECT_EQ(erwartet, pruefe(f.kuerzel, f.nummer)) << jahr << " " << f.kuerzel << f.nummer;
@@ -173,15 +170,13 @@ TEST(UstIdNrValidatorTest, DateFormsFollowTheYearOfTheClock) {
 // The national part is read as it is: no case folding, trimming or
 // separators, and no length but the state's own.
 TEST(UstIdNrValidatorTest, ReadsTheNationalPartUnchanged) {
-    const xarc::util::FixedClock uhr(mitteDesJahres(2026));
+    const xarc::util::FixedClock uhr(mittagIm(2026));
     const Fall faelle[] = {
         {"DE", " 123456788", false},  {"DE", "123456788 ", false}, {"DE", "123 456 788", false},
         {"ES", "a12345674", false},   {"IE", "1234567t", false},   {"NL", "123456782b01", false},
         {"FR", "ba123456789", false}, {"AT", "U1234567 5", false}, {"DE", "", false},
     };
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(f.gueltig, pruefe(f.kuerzel, f.nummer)) << f.kuerzel << "'" << f.nummer << "'";
-    }
+    pruefeAlle(faelle);
     for (const std::string& kuerzel : alleKuerzel) {
         EXPECT_FALSE(pruefe(kuerzel, "")) << kuerzel;
         EXPECT_FALSE(pruefe(kuerzel, std::string(99999, '1'))) << kuerzel;

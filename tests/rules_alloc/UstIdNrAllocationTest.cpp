@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/TabellenDatei.h"
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
+#include "tests/rules/TabellenDatei.h"
 #include "tests/support/AllocationCounter.h"
 
 using namespace sarvekrules_42_0;
