@@ -1,5 +1,7 @@
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -83,6 +85,33 @@ TEST(UstIdNrValidatorRegistryTest, HasTwentyEightClassesAndOneProcessWideInstanc
     }
     EXPECT_EQ(28u, klassen.size());
     EXPECT_EQ(&getUstIdNrValidatorRegistry(), &getUstIdNrValidatorRegistry());
+}
+
+// Each test runs in a process of its own, so the threads here make the first
+// call: they all get the one registry, and it answers alike for all.
+TEST(UstIdNrValidatorRegistryTest, ThreadsMeetingAtTheFirstCallShareOneRegistry) {
+    std::atomic<int> bereit{0};
+    std::vector<const UstIdNrValidatorRegistry*> gesehen(8);
+    std::vector<int> gueltig(gesehen.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < gesehen.size(); ++t) {
+        threads.emplace_back([&, t] {
+            ++bereit;
+            while (bereit < static_cast<int>(gesehen.size())) {
+            }
+            gesehen[t] = &getUstIdNrValidatorRegistry();
+            for (const std::string& kuerzel : alleKuerzel) {
+                gueltig[t] += gesehen[t]->find(kuerzel)->isValid("123456788");
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t t = 0; t < gesehen.size(); ++t) {
+        EXPECT_EQ(gesehen[0], gesehen[t]);
+        EXPECT_EQ(gueltig[0], gueltig[t]);
+    }
 }
 
 // The sample numbers and edge cases of every state, at a fixed year.
