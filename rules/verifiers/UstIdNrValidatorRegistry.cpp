@@ -1,7 +1,5 @@
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
 
-#include <optional>
-
 #include "rules/verifiers/BritannienValidator.h"
 #include "rules/verifiers/BulgarienValidator.h"
 #include "rules/verifiers/DoppelsummenValidatoren.h"
@@ -29,11 +27,13 @@ UstIdNrValidatorRegistry::~UstIdNrValidatorRegistry() = default;
 
 namespace {
 
-// The place of a prefix of two upper-case letters; none for any other text.
-std::optional<std::size_t> platz(const std::string& prefix) {
+constexpr std::size_t keinPlatz = 26 * 26;
+
+// The place of a prefix of two upper-case letters; keinPlatz for any other text.
+std::size_t platz(const std::string& prefix) {
     const auto istGross = [](char c) { return c >= 'A' && c <= 'Z'; };
     if (prefix.size() != 2 || !istGross(prefix[0]) || !istGross(prefix[1])) {
-        return std::nullopt;
+        return keinPlatz;
     }
     return static_cast<std::size_t>(prefix[0] - 'A') * 26 + static_cast<std::size_t>(prefix[1] - 'A');
 }
@@ -41,8 +41,8 @@ std::optional<std::size_t> platz(const std::string& prefix) {
 }  // namespace
 
 const IUstIdNrValidator* UstIdNrValidatorRegistry::find(const std::string& prefix) const {
-    const auto p = platz(prefix);
-    return p ? validatoren_[*p].get() : nullptr;
+    const std::size_t p = platz(prefix);
+    return p == keinPlatz ? nullptr : validatoren_[p].get();
 }
 
 void UstIdNrValidatorRegistry::fill() {
@@ -78,7 +78,7 @@ void UstIdNrValidatorRegistry::fill() {
 }
 
 void UstIdNrValidatorRegistry::trageEin(std::unique_ptr<IUstIdNrValidator> validator) {
-    validatoren_[*platz(validator->getCountryCode())] = std::move(validator);
+    validatoren_[platz(validator->getCountryCode())] = std::move(validator);
 }
 
 UstIdNrValidatorRegistry& getUstIdNrValidatorRegistry() {
