@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bench/AllokationsZaehler.h"
 #include "rules/meta/IdentifierHash.h"
 #include "rules/meta/IdentifierOrdnung.h"
 #include "rules/meta/RtInternalIdentifier.h"
 #include "rules/meta/VorhandeneIndizes.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -43,13 +43,14 @@ std::vector<RtInternalIdentifier> identifiers(int anzahlIndizes) {
 template <class Schritt>
 void miss(benchmark::State& state, Schritt schritt) {
     std::size_t i = 0;
-    const long vorher = anzahlAllokationen();
+    const auto vorher = xarc::testing::allocationCount();
     for (auto _ : state) {
         schritt(i);
         i = (i + 1) % ANZAHL;
     }
-    state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(anzahlAllokationen() - vorher) /
-                                                       static_cast<double>(state.iterations()));
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(xarc::testing::allocationCount() - vorher) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_HashIdentifier(benchmark::State& state) {

@@ -3,6 +3,7 @@
 
 #include "utility/Platform.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace xarc::util {
@@ -11,7 +12,8 @@ namespace {
 
 struct ClockOverride {
     std::mutex mutex;
-    bool fixed = false;
+    // Read without the lock first, so that the unfixed clock costs no lock.
+    std::atomic<bool> fixed{false};
     WallTime time;
 };
 
@@ -25,9 +27,9 @@ ClockOverride& clockOverride() {
 
 WallTime currentWallTime() {
     ClockOverride& state = clockOverride();
-    {
+    if (state.fixed.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lock(state.mutex);
-        if (state.fixed) {
+        if (state.fixed.load(std::memory_order_relaxed)) {
             return state.time;
         }
     }
@@ -40,10 +42,21 @@ LocalDateTime currentLocalTime() {
 }
 
 LocalDateTime toLocalDateTime(const WallTime& time) {
-    std::tm local{};
-    if (!platform::localTime(static_cast<std::time_t>(time.seconds), local)) {
-        return LocalDateTime{};
+    // The same second gives the same local time: each thread keeps its last conversion, as
+    // the date checks ask for the year many times a second.
+    thread_local bool cached = false;
+    thread_local int64_t cachedSeconds = 0;
+    thread_local std::tm cachedLocal{};
+    if (!cached || cachedSeconds != time.seconds) {
+        std::tm converted{};
+        if (!platform::localTime(static_cast<std::time_t>(time.seconds), converted)) {
+            return LocalDateTime{};
+        }
+        cached = true;
+        cachedSeconds = time.seconds;
+        cachedLocal = converted;
     }
+    const std::tm& local = cachedLocal;
     LocalDateTime result;
     result.year = local.tm_year + 1900;
     result.month = local.tm_mon + 1;
@@ -76,10 +89,10 @@ WallTime toWallTime(const LocalDateTime& local) {
 FixedClock::FixedClock(const WallTime& time) {
     ClockOverride& state = clockOverride();
     std::lock_guard<std::mutex> lock(state.mutex);
-    hadPrevious_ = state.fixed;
+    hadPrevious_ = state.fixed.load(std::memory_order_relaxed);
     previous_ = state.time;
-    state.fixed = true;
     state.time = time;
+    state.fixed.store(true, std::memory_order_release);
 }
 
 FixedClock::FixedClock(const LocalDateTime& local) : FixedClock(toWallTime(local)) {}
@@ -87,8 +100,8 @@ FixedClock::FixedClock(const LocalDateTime& local) : FixedClock(toWallTime(local
 FixedClock::~FixedClock() {
     ClockOverride& state = clockOverride();
     std::lock_guard<std::mutex> lock(state.mutex);
-    state.fixed = hadPrevious_;
     state.time = previous_;
+    state.fixed.store(hadPrevious_, std::memory_order_release);
 }
 
 }  // namespace xarc::util

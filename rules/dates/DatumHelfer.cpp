@@ -1,9 +1,12 @@
 #include "rules/dates/DatumHelfer.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <typeinfo>
 
 #include <boost/lexical_cast.hpp>
 
+#include "rules/base/GanzzahlText.h"
 #include "rules/base/TextHelper.h"
 #include "rules/dates/DatumGrenze.h"
 #include "rules/dates/DatumParser.h"
@@ -128,7 +131,11 @@ int leseZahlAn(const std::string& text, std::size_t pos, std::size_t laenge) {
     if (pos == std::string::npos || pos > text.size() || laenge > text.size() - pos) {
         return -1;
     }
-    return boost::lexical_cast<int>(text.substr(pos, laenge));
+    const auto zahl = leseInt(std::string_view(text).substr(pos, laenge));
+    if (!zahl) {
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(int));
+    }
+    return *zahl;
 }
 
 bool isGueltigesDatumNachMuster(const std::string& wert, const std::string& muster) {
@@ -136,11 +143,10 @@ bool isGueltigesDatumNachMuster(const std::string& wert, const std::string& must
         if (wert.size() != muster.size()) {
             return false;
         }
-        const std::size_t pd = findeMusterPosition(muster, "dd");
-        const std::size_t pm = findeMusterPosition(muster, "MM");
-        const std::size_t p4 = findeMusterPosition(muster, "yyyy");
-        const std::size_t p2 =
-            p4 == std::string::npos ? findeMusterPosition(muster, "yy") : std::string::npos;
+        const std::size_t pd = muster.find("dd");
+        const std::size_t pm = muster.find("MM");
+        const std::size_t p4 = muster.find("yyyy");
+        const std::size_t p2 = p4 == std::string::npos ? muster.find("yy") : std::string::npos;
         if (pd == std::string::npos && pm == std::string::npos && p4 == std::string::npos &&
             p2 == std::string::npos) {
             return false;
@@ -149,7 +155,7 @@ bool isGueltigesDatumNachMuster(const std::string& wert, const std::string& must
         const int monat = leseZahlAn(wert, pm, 2);
         int jahr = leseZahlAn(wert, p4, 4);
         if (p2 != std::string::npos) {
-            jahr = ergaenzeJahrhundert(boost::lexical_cast<int>(wert.substr(p2, 2)));
+            jahr = ergaenzeJahrhundert(leseZahlAn(wert, p2, 2));
         }
         if (pm != std::string::npos && (monat < 1 || monat > 12)) {
             return false;

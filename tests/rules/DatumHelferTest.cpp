@@ -9,6 +9,7 @@
 #include "rules/dates/DatumGrenze.h"
 #include "rules/dates/DatumHelfer.h"
 #include "rules/dates/DatumParser.h"
+#include "tests/rules/MittagIm.h"
 #include "tests/rules/TabellenDatei.h"
 #include "utility/Clock.h"
 
@@ -18,15 +19,6 @@ using boost::posix_time::ptime;
 using boost::posix_time::time_from_string;
 
 namespace {
-
-xarc::util::LocalDateTime mittagIm(int jahr) {
-    xarc::util::LocalDateTime zeit;
-    zeit.year = jahr;
-    zeit.month = 6;
-    zeit.day = 15;
-    zeit.hour = 12;
-    return zeit;
-}
 
 std::vector<std::string> bereich(const std::string& wert, const std::string& trenner) {
     std::vector<std::string> teile;

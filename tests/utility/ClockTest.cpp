@@ -53,5 +53,19 @@ TEST(Clock, MillisecondsCarryIntoSeconds) {
     EXPECT_EQ(999000000u, earlier.nanoseconds);
 }
 
+// The conversion is kept per second: within one second only the milliseconds move, and the
+// next second, or one far off, is converted anew.
+TEST(Clock, LocalTimeFollowsEverySecondAndMillisecond) {
+    const WallTime mittag = toWallTime(LocalDateTime{2022, 3, 23, 12, 0, 0, 0});
+    expectSameLocal(LocalDateTime{2022, 3, 23, 12, 0, 0, 0}, toLocalDateTime(mittag));
+    expectSameLocal(LocalDateTime{2022, 3, 23, 12, 0, 0, 999},
+                    toLocalDateTime(WallTime{mittag.seconds, 999000000}));
+    expectSameLocal(LocalDateTime{2022, 3, 23, 12, 0, 1, 0},
+                    toLocalDateTime(WallTime{mittag.seconds + 1, 0}));
+    expectSameLocal(LocalDateTime{2022, 3, 24, 12, 0, 1, 0},
+                    toLocalDateTime(WallTime{mittag.seconds + 86401, 0}));
+    expectSameLocal(LocalDateTime{2022, 3, 23, 12, 0, 0, 0}, toLocalDateTime(mittag));
+}
+
 }  // namespace
 }  // namespace xarc::util
