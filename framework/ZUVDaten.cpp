@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <tuple>
 
 #include "framework/HostLogger.h"
@@ -65,7 +66,26 @@ const std::string& ZUVDaten::Feld::getDefaultName() const {
     return defaultName;
 }
 
-ZUVDaten::ZUVDaten(const std::string& pfadPrefix) : pfadPrefix_(pfadPrefix) {}
+ZUVDaten::ZUVDaten(const std::string& pfadPrefix) {
+    if (!pfadPrefix.empty()) {
+        pfadPrefix_ = arena().copy(pfadPrefix);
+    }
+}
+
+ZUVDaten::ZUVDaten(std::shared_ptr<FeldArena> arena) : arena_(std::move(arena)) {}
+
+ZUVDaten::~ZUVDaten() {
+    for (Feld* feld : ordnung_) {
+        std::destroy_at(feld);
+    }
+}
+
+FeldArena& ZUVDaten::arena() {
+    if (arena_ == nullptr) {
+        arena_ = std::make_shared<FeldArena>();
+    }
+    return *arena_;
+}
 
 std::string ZUVDaten::getWert(const sarvekrules_42_0::IIdentifier* feld) const {
     if (feld == nullptr) {
@@ -73,14 +93,14 @@ std::string ZUVDaten::getWert(const sarvekrules_42_0::IIdentifier* feld) const {
     }
     ZUVIdentifier::requireIndex(feld->getIndexListe());
     auto it = findeFeld(*feld);
-    return it != ordnung_.end() ? (*it)->wert_ : std::string();
+    return it != ordnung_.end() ? std::string((*it)->wert_) : std::string();
 }
 
 std::string ZUVDaten::getFeldPfad(const sarvekrules_42_0::IIdentifier* feld) const {
     if (feld == nullptr) {
         return std::string();
     }
-    return pfadPrefix_ + ZUVIdentifier::toPfadText(*feld);
+    return std::string(pfadPrefix_) + ZUVIdentifier::toPfadText(*feld);
 }
 
 sarvekrules_42_0::IDatenIterator* ZUVDaten::createIterator() const {
@@ -89,7 +109,7 @@ sarvekrules_42_0::IDatenIterator* ZUVDaten::createIterator() const {
 
 void ZUVDaten::setWert(const sarvekrules_42_0::IIdentifier* feld, std::string wert) {
     if (feld != nullptr) {
-        storeWert(ZUVIdentifier(*feld), std::move(wert));
+        storeWert(ZUVIdentifier(*feld), wert);
     }
 }
 
@@ -125,55 +145,61 @@ const std::vector<int>& ZUVDaten::indexListe(const std::vector<int>& indices) {
     return indexListen_.emplace_front(indices);
 }
 
-void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert) {
-    Feld& feld =
-        felder_.emplace_front(key.name, key.indices, key.art, std::move(wert), key.rangQuelle, key.rang);
+void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::string_view wert) {
+    FeldArena& speicher = arena();
+    void* room = speicher.allocate(sizeof(Feld), alignof(Feld));
+    Feld* feld =
+        new (room) Feld(key.name, key.indices, key.art, speicher.copy(wert), key.rangQuelle, key.rang);
     if (ordnung_.empty()) {
         // A typical block fits without regrowth.
         ordnung_.reserve(8);
         stelle = ordnung_.begin();
     }
-    ordnung_.insert(stelle, &feld);
+    ordnung_.insert(stelle, feld);
+}
+
+void ZUVDaten::replace(Feld& feld, std::string_view wert) {
+    feld.wert_ = arena().copy(wert);
 }
 
 void ZUVDaten::insertEigen(FeldListe::iterator stelle, std::string name, int art,
-                           const std::vector<int>& indices, std::string&& wert) {
+                           const std::vector<int>& indices, std::string_view wert) {
     eigeneNamen_.push_front(std::move(name));
-    insert(stelle, {eigeneNamen_.front(), art, indices, nullptr, 0}, std::move(wert));
+    insert(stelle, {eigeneNamen_.front(), art, indices, nullptr, 0}, wert);
 }
 
-void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
+void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string_view wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
     const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
-        (*stelle)->wert_ = std::move(wert);
+        replace(**stelle, wert);
         return;
     }
-    insertEigen(stelle, feld.getName(), key.art, key.indices, std::move(wert));
+    insertEigen(stelle, feld.getName(), key.art, key.indices, wert);
 }
 
-void ZUVDaten::storeWertUnterEigenemNamen(std::string&& name, std::string&& wert) {
+void ZUVDaten::storeWertUnterEigenemNamen(std::string&& name, std::string_view wert) {
     const Schluessel key{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
-        (*stelle)->wert_ = std::move(wert);
+        replace(**stelle, wert);
         return;
     }
-    insertEigen(stelle, std::move(name), key.art, key.indices, std::move(wert));
+    insertEigen(stelle, std::move(name), key.art, key.indices, wert);
 }
 
 void ZUVDaten::storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
-                                          std::string&& wert, const void* rangQuelle, std::uint32_t rang) {
+                                          std::string_view wert, const void* rangQuelle, std::uint32_t rang) {
     ZUVIdentifier::requireIndex(indices);
     // The shared list first: equal lists then compare by address.
     const Schluessel key{name, art, indexListe(indices), rangQuelle, rang};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
-        (*stelle)->wert_ = std::move(wert);
+        replace(**stelle, wert);
         return;
     }
-    insert(stelle, key, std::move(wert));
+    insert(stelle, key, wert);
 }
 
 plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIterator() const {
@@ -189,11 +215,14 @@ void ZUVDaten::dump() const {
 }
 
 std::vector<std::string>& ZUVDaten::getTextListe() {
-    return textListe_;
+    if (textListe_ == nullptr) {
+        textListe_ = std::make_unique<std::vector<std::string>>();
+    }
+    return *textListe_;
 }
 
 void ZUVDaten::addText(const std::string& text) {
-    textListe_.push_back(text);
+    getTextListe().push_back(text);
 }
 
 bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
@@ -201,19 +230,19 @@ bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
     return findeFeld(feld) != ordnung_.end();
 }
 
-const std::string* ZUVDaten::findWert(const std::string& name) const {
+const std::string_view* ZUVDaten::findWert(const std::string& name) const {
     auto it = findeFeld(Schluessel{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0});
     return it != ordnung_.end() ? &(*it)->wert_ : nullptr;
 }
 
-bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert) {
+bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string_view wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
     const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         return false;
     }
-    insertEigen(stelle, feld.getName(), key.art, key.indices, std::move(wert));
+    insertEigen(stelle, feld.getName(), key.art, key.indices, wert);
     return true;
 }
 
