@@ -32,10 +32,10 @@ const std::vector<int>& einsEins() {
 
 }  // namespace
 
-// The order of compareIdentifiers, without virtual calls; names with a
-// place in the same name order are compared by that place.
+// The order of compareIdentifiers, without virtual calls; names that both
+// have a place in the name order are compared by that place.
 int ZUVDaten::vergleiche(const Feld& feld, const Schluessel& key) {
-    if (feld.rang_ != 0 && key.rang != 0 && feld.rangQuelle_ == key.rangQuelle) {
+    if (feld.rang_ != 0 && key.rang != 0) {
         if (feld.rang_ != key.rang) {
             return feld.rang_ < key.rang ? -1 : 1;
         }
@@ -124,7 +124,7 @@ std::pair<ZUVDaten::FeldListe::iterator, bool> ZUVDaten::suche(const Schluessel&
 }
 
 ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const sarvekrules_42_0::IIdentifier& feld) const {
-    return findeFeld(Schluessel{feld.getName(), feld.getArt(), feld.getIndexListe(), nullptr, 0});
+    return findeFeld(Schluessel{feld.getName(), feld.getArt(), feld.getIndexListe(), 0});
 }
 
 ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const Schluessel& key) const {
@@ -148,14 +148,19 @@ const std::vector<int>& ZUVDaten::indexListe(const std::vector<int>& indices) {
 void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::string_view wert) {
     FeldArena& speicher = arena();
     void* room = speicher.allocate(sizeof(Feld), alignof(Feld));
-    Feld* feld =
-        new (room) Feld(key.name, key.indices, key.art, speicher.copy(wert), key.rangQuelle, key.rang);
+    Feld* feld = new (room) Feld(key.name, key.indices, key.art, speicher.copy(wert), key.rang);
     if (ordnung_.empty()) {
         // A typical block fits without regrowth.
         ordnung_.reserve(8);
         stelle = ordnung_.begin();
     }
     ordnung_.insert(stelle, feld);
+}
+
+void ZUVDaten::vergissRaenge() {
+    for (Feld* feld : ordnung_) {
+        feld->rang_ = 0;
+    }
 }
 
 void ZUVDaten::replace(Feld& feld, std::string_view wert) {
@@ -165,12 +170,12 @@ void ZUVDaten::replace(Feld& feld, std::string_view wert) {
 void ZUVDaten::insertEigen(FeldListe::iterator stelle, std::string name, int art,
                            const std::vector<int>& indices, std::string_view wert) {
     eigeneNamen_.push_front(std::move(name));
-    insert(stelle, {eigeneNamen_.front(), art, indices, nullptr, 0}, wert);
+    insert(stelle, {eigeneNamen_.front(), art, indices, 0}, wert);
 }
 
 void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string_view wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
+    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         replace(**stelle, wert);
@@ -180,7 +185,7 @@ void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string_view wert) {
 }
 
 void ZUVDaten::storeWertUnterEigenemNamen(std::string&& name, std::string_view wert) {
-    const Schluessel key{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0};
+    const Schluessel key{name, ZUVIdentifier::KeineArt, einsEins(), 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         replace(**stelle, wert);
@@ -190,10 +195,10 @@ void ZUVDaten::storeWertUnterEigenemNamen(std::string&& name, std::string_view w
 }
 
 void ZUVDaten::storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
-                                          std::string_view wert, const void* rangQuelle, std::uint32_t rang) {
+                                          std::string_view wert, std::uint32_t rang) {
     ZUVIdentifier::requireIndex(indices);
     // The shared list first: equal lists then compare by address.
-    const Schluessel key{name, art, indexListe(indices), rangQuelle, rang};
+    const Schluessel key{name, art, indexListe(indices), rang};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         replace(**stelle, wert);
@@ -231,13 +236,13 @@ bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
 }
 
 const std::string_view* ZUVDaten::findWert(const std::string& name) const {
-    auto it = findeFeld(Schluessel{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0});
+    auto it = findeFeld(Schluessel{name, ZUVIdentifier::KeineArt, einsEins(), 0});
     return it != ordnung_.end() ? &(*it)->wert_ : nullptr;
 }
 
 bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string_view wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
+    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         return false;
@@ -252,7 +257,7 @@ bool ZUVDaten::operator==(const ZUVDaten& other) const {
                         d.empfaengerId_, d.empfaenger_, d.produktName_, d.produktVersion_, d.datenLieferant_);
     };
     auto gleich = [](const Feld* a, const Feld* b) {
-        const Schluessel key{*b->name_, b->art_, *b->indices_, nullptr, 0};
+        const Schluessel key{*b->name_, b->art_, *b->indices_, 0};
         return vergleiche(*a, key) == 0 && a->wert_ == b->wert_;
     };
     return texte(*this) == texte(other) &&

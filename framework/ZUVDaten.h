@@ -29,13 +29,8 @@ public:
     class Feld final : public sarvekrules_42_0::IIdentifier, public plugin2::iface::IPrintIdentifier {
     public:
         Feld(const std::string& name, const std::vector<int>& indices, int art, std::string_view wert,
-             const void* rangQuelle, std::uint32_t rang)
-            : name_(&name),
-              indices_(&indices),
-              wert_(wert),
-              rangQuelle_(rangQuelle),
-              art_(art),
-              rang_(rang) {}
+             std::uint32_t rang)
+            : name_(&name), indices_(&indices), wert_(wert), art_(art), rang_(rang) {}
         Feld(const Feld&) = delete;
         Feld& operator=(const Feld&) = delete;
         ~Feld() override = default;
@@ -54,9 +49,8 @@ public:
         const std::string* name_;
         const std::vector<int>* indices_;
         std::string_view wert_;
-        const void* rangQuelle_;
         int art_;
-        // The name's place in the name order of rangQuelle_; 0 when unknown.
+        // The name's place in the block's name order; 0 when unknown.
         std::uint32_t rang_;
     };
     // The fields in key order.
@@ -123,12 +117,15 @@ public:
 protected:
     // Stores a value under an identifier that the caller built already.
     void storeWert(ZUVIdentifier&& feld, std::string_view wert);
-    // The same without copying the name: it must outlive the block. Names
-    // with a place (rang, from 1) in the name order of rangQuelle are
-    // ordered by that place against names of the same source.
+    // The same without copying the name: it must outlive the block. A name
+    // with a place (rang, from 1) in the block's name order is ordered by
+    // that place against the other names that have one. Byte order and that
+    // order agree, so placed and other names mix.
     void storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
-                                    std::string_view wert, const void* rangQuelle = nullptr,
-                                    std::uint32_t rang = 0);
+                                    std::string_view wert, std::uint32_t rang = 0);
+    // The places given so far belong to a name order that ends: the fields
+    // stored so far are ordered by their names from now on.
+    void vergissRaenge();
     // Stores under a name that the block takes over, with the indices 1, 1
     // and no sub-area.
     void storeWertUnterEigenemNamen(std::string&& name, std::string_view wert);
@@ -138,7 +135,6 @@ private:
         const std::string& name;
         int art;
         const std::vector<int>& indices;
-        const void* rangQuelle;
         std::uint32_t rang;
     };
     static int vergleiche(const Feld& feld, const Schluessel& key);

@@ -39,7 +39,7 @@ bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const XPat
     if (feld == nullptr) {
         return false;
     }
-    storeWertUnterFremdemNamen(*feld, indices, ZUVIdentifier::KeineArt, wert, mapping_.get(), rang);
+    storeWertUnterFremdemNamen(*feld, indices, ZUVIdentifier::KeineArt, wert, rang);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool ZuvMappedDaten::setWertByNode(XPathMappingTree::Node node, const std::vecto
     if (feld == nullptr) {
         return false;
     }
-    storeWertUnterFremdemNamen(*feld, indexPuffer, ZUVIdentifier::KeineArt, wert, mapping_.get(), rang);
+    storeWertUnterFremdemNamen(*feld, indexPuffer, ZUVIdentifier::KeineArt, wert, rang);
     return true;
 }
 
@@ -64,6 +64,8 @@ bool ZuvMappedDaten::addMapping(const std::string& xpath, const std::string& fel
     bool added = own->addMapping(xpath, feld);
     frueherMappings_.push_front(std::move(mapping_));
     mapping_ = std::move(own);
+    // The new mapping places names its own way.
+    vergissRaenge();
     return added;
 }
 

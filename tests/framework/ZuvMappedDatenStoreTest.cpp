@@ -103,6 +103,17 @@ TEST_F(MappedStoreTest, IdentifiersOutliveTheMappingTheBlockReplaced) {
 // The blocks of a request share one arena and one mapping; a block keeps
 // its fields and texts when the others, the mapping's other holders and the
 // arena's maker let go of theirs.
+// A pair added to one block places the mapping's names anew; the fields
+// stored before keep their own place and value.
+TEST_F(MappedStoreTest, FieldsStoredBeforeAnAddedPairKeepTheirPlace) {
+    ASSERT_TRUE(store("/S[1]/A[1]/@von", "v"));
+    ASSERT_TRUE(block->addMapping("/S[1]/A[1]/@max", "/Anfrage/Max"));
+    ASSERT_TRUE(store("/S[1]/A[1]/@max", "50"));
+    ASSERT_TRUE(store("/S[1]/A[1]/@bis", "b"));
+    EXPECT_EQ(namesInOrder(),
+              (std::vector<std::string>{"/Anfrage/Bis/1=b", "/Anfrage/Max/1=50", "/Anfrage/Von/1=v"}));
+}
+
 using SharedArenaTest = HostFixture;
 
 TEST_F(SharedArenaTest, ABlockOutlivesTheOthersThatShareItsArena) {
