@@ -41,6 +41,16 @@ void* FeldArena::allocate(std::size_t size, std::size_t align) {
     return room;
 }
 
+bool FeldArena::extend(void* piece, std::size_t size, std::size_t newSize) {
+    std::byte* start = static_cast<std::byte*>(piece);
+    if (next_ == nullptr || start + size != next_ || newSize > size + left_) {
+        return false;
+    }
+    next_ = start + newSize;
+    left_ = left_ + size - newSize;
+    return true;
+}
+
 std::string_view FeldArena::copy(std::string_view text) {
     if (text.empty()) {
         return std::string_view();

@@ -23,6 +23,10 @@ public:
     void* allocate(std::size_t size, std::size_t align);
     // A copy of text that lives as long as the arena.
     std::string_view copy(std::string_view text);
+    // Grows or shrinks in place the size bytes at piece, which allocate
+    // handed out; false, with nothing changed, unless the free room of the
+    // current chunk begins right behind them and holds the growth.
+    bool extend(void* piece, std::size_t size, std::size_t newSize);
 
 private:
     std::vector<std::unique_ptr<std::byte[]>> chunks_;

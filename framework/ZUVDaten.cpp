@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <new>
-#include <tuple>
 
 #include "framework/HostLogger.h"
 #include "framework/ZUVDatenIterator.h"
@@ -68,7 +67,7 @@ const std::string& ZUVDaten::Feld::getDefaultName() const {
 
 ZUVDaten::ZUVDaten(const std::string& pfadPrefix) {
     if (!pfadPrefix.empty()) {
-        pfadPrefix_ = arena().copy(pfadPrefix);
+        setKopf(Kopftexte::PfadPrefix, pfadPrefix);
     }
 }
 
@@ -100,7 +99,7 @@ std::string ZUVDaten::getFeldPfad(const sarvekrules_42_0::IIdentifier* feld) con
     if (feld == nullptr) {
         return std::string();
     }
-    return std::string(pfadPrefix_) + ZUVIdentifier::toPfadText(*feld);
+    return std::string(kopf_.get(Kopftexte::PfadPrefix)) + ZUVIdentifier::toPfadText(*feld);
 }
 
 sarvekrules_42_0::IDatenIterator* ZUVDaten::createIterator() const {
@@ -252,15 +251,11 @@ bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string_vi
 }
 
 bool ZUVDaten::operator==(const ZUVDaten& other) const {
-    auto texte = [](const ZUVDaten& d) {
-        return std::tie(d.pfadPrefix_, d.nutzdatenTicket_, d.nutzdatenHeaderVersion_, d.nutzdatenVersion_,
-                        d.empfaengerId_, d.empfaenger_, d.produktName_, d.produktVersion_, d.datenLieferant_);
-    };
     auto gleich = [](const Feld* a, const Feld* b) {
         const Schluessel key{*b->name_, b->art_, *b->indices_, 0};
         return vergleiche(*a, key) == 0 && a->wert_ == b->wert_;
     };
-    return texte(*this) == texte(other) &&
+    return nutzdatenTicket_ == other.nutzdatenTicket_ && kopf_ == other.kopf_ &&
            std::equal(ordnung_.begin(), ordnung_.end(), other.ordnung_.begin(), other.ordnung_.end(), gleich);
 }
 

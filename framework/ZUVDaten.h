@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/FeldArena.h"
+#include "framework/Kopftexte.h"
 #include "framework/ZUVIdentifier.h"
 #include "host/INutzdaten.h"
 #include "host/IPrintIdentifier.h"
@@ -92,24 +93,27 @@ public:
     std::size_t getAnzahlFelder() const { return ordnung_.size(); }
     const FeldListe& getFelder() const { return ordnung_; }
 
-    // The header texts other than the ticket lie in the arena; setting one
-    // again leaves the old text there.
+    // The header texts other than the ticket lie in the arena (Kopftexte).
     void setNutzdatenTicket(std::string_view text) { nutzdatenTicket_.assign(text); }
-    void setNutzdatenHeaderVersion(std::string_view text) { nutzdatenHeaderVersion_ = arena().copy(text); }
-    void setNutzdatenVersion(std::string_view text) { nutzdatenVersion_ = arena().copy(text); }
-    void setEmpfaengerId(std::string_view text) { empfaengerId_ = arena().copy(text); }
-    void setEmpfaenger(std::string_view text) { empfaenger_ = arena().copy(text); }
-    void setProduktName(std::string_view text) { produktName_ = arena().copy(text); }
-    void setProduktVersion(std::string_view text) { produktVersion_ = arena().copy(text); }
-    void setDatenLieferant(std::string_view text) { datenLieferant_ = arena().copy(text); }
+    void setNutzdatenHeaderVersion(std::string_view text) {
+        setKopf(Kopftexte::NutzdatenHeaderVersion, text);
+    }
+    void setNutzdatenVersion(std::string_view text) { setKopf(Kopftexte::NutzdatenVersion, text); }
+    void setEmpfaengerId(std::string_view text) { setKopf(Kopftexte::EmpfaengerId, text); }
+    void setEmpfaenger(std::string_view text) { setKopf(Kopftexte::Empfaenger, text); }
+    void setProduktName(std::string_view text) { setKopf(Kopftexte::ProduktName, text); }
+    void setProduktVersion(std::string_view text) { setKopf(Kopftexte::ProduktVersion, text); }
+    void setDatenLieferant(std::string_view text) { setKopf(Kopftexte::DatenLieferant, text); }
 
-    std::string_view getNutzdatenHeaderVersion() const { return nutzdatenHeaderVersion_; }
-    std::string_view getNutzdatenVersion() const { return nutzdatenVersion_; }
-    std::string_view getEmpfaengerId() const { return empfaengerId_; }
-    std::string_view getEmpfaenger() const { return empfaenger_; }
-    std::string_view getProduktName() const { return produktName_; }
-    std::string_view getProduktVersion() const { return produktVersion_; }
-    std::string_view getDatenLieferant() const { return datenLieferant_; }
+    std::string_view getNutzdatenHeaderVersion() const {
+        return kopf_.get(Kopftexte::NutzdatenHeaderVersion);
+    }
+    std::string_view getNutzdatenVersion() const { return kopf_.get(Kopftexte::NutzdatenVersion); }
+    std::string_view getEmpfaengerId() const { return kopf_.get(Kopftexte::EmpfaengerId); }
+    std::string_view getEmpfaenger() const { return kopf_.get(Kopftexte::Empfaenger); }
+    std::string_view getProduktName() const { return kopf_.get(Kopftexte::ProduktName); }
+    std::string_view getProduktVersion() const { return kopf_.get(Kopftexte::ProduktVersion); }
+    std::string_view getDatenLieferant() const { return kopf_.get(Kopftexte::DatenLieferant); }
 
     // Fields, prefix and header texts; the text list is not compared.
     bool operator==(const ZUVDaten& other) const;
@@ -139,6 +143,7 @@ private:
     };
     static int vergleiche(const Feld& feld, const Schluessel& key);
     FeldArena& arena();
+    void setKopf(Kopftexte::Teil teil, std::string_view text) { kopf_.set(teil, text, arena()); }
     // Where the field would stand in ordnung_, and whether it is there.
     std::pair<FeldListe::iterator, bool> suche(const Schluessel& key);
     FeldListe::const_iterator findeFeld(const sarvekrules_42_0::IIdentifier& feld) const;
@@ -153,14 +158,7 @@ private:
 
     std::shared_ptr<FeldArena> arena_;
     std::string nutzdatenTicket_;
-    std::string_view pfadPrefix_;
-    std::string_view nutzdatenHeaderVersion_;
-    std::string_view nutzdatenVersion_;
-    std::string_view empfaengerId_;
-    std::string_view empfaenger_;
-    std::string_view produktName_;
-    std::string_view produktVersion_;
-    std::string_view datenLieferant_;
+    Kopftexte kopf_;
     // Made when first asked for; most blocks have none.
     std::unique_ptr<std::vector<std::string>> textListe_;
 

@@ -37,4 +37,19 @@ TEST(FeldArenaTest, PiecesKeepTheirBytesAndAlignmentAcrossChunks) {
     }
 }
 
+// Only the newest piece grows or shrinks in place, and only within the
+// free room of its chunk.
+TEST(FeldArenaTest, OnlyTheNewestPieceExtendsInPlace) {
+    FeldArena arena;
+    void* erstes = arena.allocate(10, 1);
+    EXPECT_TRUE(arena.extend(erstes, 10, 20));
+    EXPECT_TRUE(arena.extend(erstes, 20, 5));
+    void* zweites = arena.allocate(8, 8);
+    EXPECT_FALSE(arena.extend(erstes, 5, 6));
+    EXPECT_FALSE(arena.extend(zweites, 8, 1u << 20));
+    // The next piece follows the grown one.
+    EXPECT_TRUE(arena.extend(zweites, 8, 16));
+    EXPECT_EQ(static_cast<char*>(arena.allocate(1, 1)), static_cast<char*>(zweites) + 16);
+}
+
 }  // namespace
