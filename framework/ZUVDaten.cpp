@@ -163,7 +163,10 @@ void ZUVDaten::vergissRaenge() {
 }
 
 void ZUVDaten::replace(Feld& feld, std::string_view wert) {
-    feld.wert_ = arena().copy(wert);
+    // The same text again costs no room.
+    if (feld.wert_ != wert) {
+        feld.wert_ = arena().copy(wert);
+    }
 }
 
 void ZUVDaten::insertEigen(FeldListe::iterator stelle, std::string name, int art,
