@@ -116,18 +116,26 @@ std::string XPathReaderHandler::locatorPrefix() const {
                          "): ");
 }
 
-std::string XPathReaderHandler::transcode(const XMLCh* text, std::size_t length) {
-    std::string out;
+std::string_view XPathReaderHandler::transcodeValue(const XMLCh* text, std::size_t length) {
+    value_.clear();
     try {
-        appendUtf8(out, text, length, transcoder_);
+        appendUtf8(value_, text, length, transcoder_);
     } catch (const std::runtime_error& e) {
         raiseError(ResultCode::ReadFailed, e.what());
     }
-    return out;
+    return value_;
+}
+
+std::string_view XPathReaderHandler::transcodeValue(const XMLCh* text) {
+    return transcodeValue(text, text != nullptr ? xercesc::XMLString::stringLen(text) : 0);
+}
+
+std::string_view XPathReaderHandler::transcodeText() {
+    return transcodeValue(text_.data(), text_.size());
 }
 
 std::string XPathReaderHandler::transcode(const XMLCh* text) {
-    return text != nullptr ? transcode(text, xercesc::XMLString::stringLen(text)) : std::string();
+    return std::string(transcodeValue(text));
 }
 
 std::uint32_t XPathReaderHandler::attributeName(const xercesc::Attributes& attributes, XMLSize_t i) {
@@ -249,7 +257,7 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
 
     Check check = elementCheck(kNutzdatenblock, nutzdatenblock_, blockMaximum_);
     if (check == Check::Matched) {
-        block_ = std::make_unique<ZuvMappedDaten>(mapping_);
+        block_ = std::make_unique<ZuvMappedDaten>(mapping_, arena_);
         if (excerptStart_ == 0) {
             // In a valid document the end of the DatenTeil start tag.
             excerptStart_ = previousStartOffset_;
@@ -280,7 +288,7 @@ void XPathReaderHandler::readNutzdatenheaderAttributes(const xercesc::Attributes
     for (XMLSize_t i = 0; i < n; ++i) {
         const std::uint32_t name = attributeName(attributes, i);
         if (name == kVersion) {
-            block_->setNutzdatenHeaderVersion(transcode(attributes.getValue(i)));
+            block_->setNutzdatenHeaderVersion(transcodeValue(attributes.getValue(i)));
         } else {
             warn(std::string(kHeaderAttribute) + ": Unerwartetes Attribut: " + nameText(name) +
                  " in Nutzdatenheader");
@@ -295,7 +303,7 @@ void XPathReaderHandler::readNutzdatenheaderElementAttributes(const xercesc::Att
         if (startName_ != kEmpfaenger) {
             warn(std::string(kHeaderElementAttribute) + ": Unerwartetes Element: " + nameText(startName_));
         } else if (name == kId) {
-            block_->setEmpfaengerId(transcode(attributes.getValue(i)));
+            block_->setEmpfaengerId(transcodeValue(attributes.getValue(i)));
         } else {
             warn(std::string(kHeaderElementAttribute) + ": Unerwartetes Attribut: " + nameText(name) +
                  " im Element: " + nameText(startName_));
@@ -311,12 +319,12 @@ void XPathReaderHandler::readNutzdatenAttributes(const xercesc::Attributes& attr
             continue;
         }
         const std::uint32_t name = attributeName(attributes, i);
-        std::string value = transcode(attributes.getValue(i));
+        const std::string_view value = transcodeValue(attributes.getValue(i));
         if (previousStartWasNutzdaten_ && name == kVersion) {
             // The version of the element that opens the payload.
-            block_->setNutzdatenVersion(std::move(value));
+            block_->setNutzdatenVersion(value);
         } else {
-            storeAttribute(name, std::move(value));
+            storeAttribute(name, value);
         }
         open_.back().hasChild = true;
     }
@@ -362,20 +370,20 @@ void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const, cons
 void XPathReaderHandler::endInsideNutzdatenblock(std::uint32_t name) {
     if (nutzdatenHeader_.inside && hersteller_.inside) {
         if (name == kProduktName) {
-            block_->setProduktName(transcode(text_.data(), text_.size()));
+            block_->setProduktName(transcodeText());
         } else if (name == kProduktVersion) {
-            block_->setProduktVersion(transcode(text_.data(), text_.size()));
+            block_->setProduktVersion(transcodeText());
         } else {
             warn(std::string(kHerstellerWert) + ": Unerwartetes Element: " + nameText(name) +
                  " in Hersteller");
         }
     } else if (nutzdatenHeader_.inside) {
         if (name == kNutzdatenTicket) {
-            block_->setNutzdatenTicket(transcode(text_.data(), text_.size()));
+            block_->setNutzdatenTicket(transcodeText());
         } else if (name == kEmpfaenger) {
-            block_->setEmpfaenger(transcode(text_.data(), text_.size()));
+            block_->setEmpfaenger(transcodeText());
         } else if (name == kDatenLieferant) {
-            block_->setDatenLieferant(transcode(text_.data(), text_.size()));
+            block_->setDatenLieferant(transcodeText());
         } else {
             warn(std::string(kHeaderWert) + ": Unerwartetes Element: " + nameText(name) +
                  " in Nutzdatenheader");
@@ -402,18 +410,17 @@ void XPathReaderHandler::storeText() {
     if (mapping_->tree().target(node) == kNone) {
         XPathMapping::logNoMapping(log_, pathText(kNone));
     } else {
-        std::string value = transcode(text_.data(), text_.size());
-        if (block_->setWertByNode(node, indices_, value)) {
+        if (block_->setWertByNode(node, indices_, transcodeText(), indexPuffer_)) {
             return;
         }
     }
     // A container's blank text between its children is no value.
     if (!isBlank(text_) || !open_.back().hasChild) {
-        storeUnknown("Unbekanntes Feld \"", kNone, transcode(text_.data(), text_.size()));
+        storeUnknown("Unbekanntes Feld \"", kNone, transcodeText());
     }
 }
 
-void XPathReaderHandler::storeAttribute(std::uint32_t attribute, std::string&& value) {
+void XPathReaderHandler::storeAttribute(std::uint32_t attribute, std::string_view value) {
     requireValidPath(attribute);
     const XPathMappingTree::Node node =
         mapping_->tree().child(open_.back().node, names_[attribute].attributeStep);
@@ -422,21 +429,21 @@ void XPathReaderHandler::storeAttribute(std::uint32_t attribute, std::string&& v
     } else {
         // The attribute step's index.
         indices_.push_back({false, 1});
-        const bool stored = block_->setWertByNode(node, indices_, value);
+        const bool stored = block_->setWertByNode(node, indices_, value, indexPuffer_);
         indices_.pop_back();
         if (stored) {
             return;
         }
     }
-    storeUnknown("Unbekanntes Attribut \"", attribute, std::move(value));
+    storeUnknown("Unbekanntes Attribut \"", attribute, value);
 }
 
-void XPathReaderHandler::storeUnknown(const char* kind, std::uint32_t attribute, std::string&& value) {
+void XPathReaderHandler::storeUnknown(const char* kind, std::uint32_t attribute, std::string_view value) {
     const std::uint64_t line = locator_ != nullptr ? locator_->getLineNumber() : 0;
     const std::uint64_t column = locator_ != nullptr ? locator_->getColumnNumber() : 0;
     const std::string& xpath = pathText(attribute);
     log_.line(LogLevel::Debug, kind, xpath, "\" in Zeile ", line, " und Spalte ", column, " gefunden.");
-    block_->setWertUnterXPath(xpath, std::move(value));
+    block_->setWertUnterXPath(xpath, value);
 }
 
 void XPathReaderHandler::warning(const xercesc::SAXParseException&) {}

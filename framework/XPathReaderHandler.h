@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,8 +79,12 @@ private:
     [[noreturn]] void raiseError(int code, std::string message);
     void warn(const std::string& message);
     std::string locatorPrefix() const;
+    // UTF-8 in value_, which every value reuses: the view holds until the
+    // next call. Text the transcoder refuses ends the read.
+    std::string_view transcodeValue(const XMLCh* text, std::size_t length);
+    std::string_view transcodeValue(const XMLCh* text);
+    std::string_view transcodeText();
     std::string transcode(const XMLCh* text);
-    std::string transcode(const XMLCh* text, std::size_t length);
     // The number of the name of attribute i of the current element; a name
     // that cannot be transcoded ends the read.
     std::uint32_t attributeName(const xercesc::Attributes& attributes, XMLSize_t i);
@@ -101,8 +106,8 @@ private:
     // attributes; throws for a path outside the XPath syntax.
     void requireValidPath(std::uint32_t attribute);
     void storeText();
-    void storeAttribute(std::uint32_t attribute, std::string&& value);
-    void storeUnknown(const char* kind, std::uint32_t attribute, std::string&& value);
+    void storeAttribute(std::uint32_t attribute, std::string_view value);
+    void storeUnknown(const char* kind, std::uint32_t attribute, std::string_view value);
 
     ZUVNutzdatenListe* ziel_;
     std::shared_ptr<const XPathMapping> mapping_;
@@ -115,7 +120,11 @@ private:
     XmlNameTable names_;
     HostLog log_;
 
+    // The fields and texts of all blocks of the request.
+    std::shared_ptr<FeldArena> arena_ = std::make_shared<FeldArena>();
     std::unique_ptr<ZuvMappedDaten> block_;
+    // The index list of each value's field is found here.
+    std::vector<int> indexPuffer_;
 
     std::vector<OpenElement> open_;
     // One index per open element (0 for an invalid one), as the mapping
@@ -132,6 +141,7 @@ private:
 
     // Kept as Xerces hands it and transcoded once, when a value needs it.
     std::u16string text_;
+    std::string value_;
     std::uint32_t startName_;
     bool previousStartWasNutzdaten_ = false;
 

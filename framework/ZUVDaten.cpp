@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
+#include <new>
 
 #include "framework/HostLogger.h"
 #include "framework/ZUVDatenIterator.h"
@@ -31,10 +31,10 @@ const std::vector<int>& einsEins() {
 
 }  // namespace
 
-// The order of compareIdentifiers, without virtual calls; names with a
-// place in the same name order are compared by that place.
+// The order of compareIdentifiers, without virtual calls; names that both
+// have a place in the name order are compared by that place.
 int ZUVDaten::vergleiche(const Feld& feld, const Schluessel& key) {
-    if (feld.rang_ != 0 && key.rang != 0 && feld.rangQuelle_ == key.rangQuelle) {
+    if (feld.rang_ != 0 && key.rang != 0) {
         if (feld.rang_ != key.rang) {
             return feld.rang_ < key.rang ? -1 : 1;
         }
@@ -65,7 +65,26 @@ const std::string& ZUVDaten::Feld::getDefaultName() const {
     return defaultName;
 }
 
-ZUVDaten::ZUVDaten(const std::string& pfadPrefix) : pfadPrefix_(pfadPrefix) {}
+ZUVDaten::ZUVDaten(const std::string& pfadPrefix) {
+    if (!pfadPrefix.empty()) {
+        setKopf(Kopftexte::PfadPrefix, pfadPrefix);
+    }
+}
+
+ZUVDaten::ZUVDaten(std::shared_ptr<FeldArena> arena) : arena_(std::move(arena)) {}
+
+ZUVDaten::~ZUVDaten() {
+    for (Feld* feld : ordnung_) {
+        std::destroy_at(feld);
+    }
+}
+
+FeldArena& ZUVDaten::arena() {
+    if (arena_ == nullptr) {
+        arena_ = std::make_shared<FeldArena>();
+    }
+    return *arena_;
+}
 
 std::string ZUVDaten::getWert(const sarvekrules_42_0::IIdentifier* feld) const {
     if (feld == nullptr) {
@@ -73,14 +92,14 @@ std::string ZUVDaten::getWert(const sarvekrules_42_0::IIdentifier* feld) const {
     }
     ZUVIdentifier::requireIndex(feld->getIndexListe());
     auto it = findeFeld(*feld);
-    return it != ordnung_.end() ? (*it)->wert_ : std::string();
+    return it != ordnung_.end() ? std::string((*it)->wert_) : std::string();
 }
 
 std::string ZUVDaten::getFeldPfad(const sarvekrules_42_0::IIdentifier* feld) const {
     if (feld == nullptr) {
         return std::string();
     }
-    return pfadPrefix_ + ZUVIdentifier::toPfadText(*feld);
+    return std::string(kopf_.get(Kopftexte::PfadPrefix)) + ZUVIdentifier::toPfadText(*feld);
 }
 
 sarvekrules_42_0::IDatenIterator* ZUVDaten::createIterator() const {
@@ -89,7 +108,7 @@ sarvekrules_42_0::IDatenIterator* ZUVDaten::createIterator() const {
 
 void ZUVDaten::setWert(const sarvekrules_42_0::IIdentifier* feld, std::string wert) {
     if (feld != nullptr) {
-        storeWert(ZUVIdentifier(*feld), std::move(wert));
+        storeWert(ZUVIdentifier(*feld), wert);
     }
 }
 
@@ -104,7 +123,7 @@ std::pair<ZUVDaten::FeldListe::iterator, bool> ZUVDaten::suche(const Schluessel&
 }
 
 ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const sarvekrules_42_0::IIdentifier& feld) const {
-    return findeFeld(Schluessel{feld.getName(), feld.getArt(), feld.getIndexListe(), nullptr, 0});
+    return findeFeld(Schluessel{feld.getName(), feld.getArt(), feld.getIndexListe(), 0});
 }
 
 ZUVDaten::FeldListe::const_iterator ZUVDaten::findeFeld(const Schluessel& key) const {
@@ -125,55 +144,69 @@ const std::vector<int>& ZUVDaten::indexListe(const std::vector<int>& indices) {
     return indexListen_.emplace_front(indices);
 }
 
-void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::string&& wert) {
-    Feld& feld =
-        felder_.emplace_front(key.name, key.indices, key.art, std::move(wert), key.rangQuelle, key.rang);
+void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::string_view wert) {
+    FeldArena& speicher = arena();
+    void* room = speicher.allocate(sizeof(Feld), alignof(Feld));
+    Feld* feld = new (room) Feld(key.name, key.indices, key.art, speicher.copy(wert), key.rang);
     if (ordnung_.empty()) {
         // A typical block fits without regrowth.
         ordnung_.reserve(8);
         stelle = ordnung_.begin();
     }
-    ordnung_.insert(stelle, &feld);
+    ordnung_.insert(stelle, feld);
+}
+
+void ZUVDaten::vergissRaenge() {
+    for (Feld* feld : ordnung_) {
+        feld->rang_ = 0;
+    }
+}
+
+void ZUVDaten::replace(Feld& feld, std::string_view wert) {
+    // The same text again costs no room.
+    if (feld.wert_ != wert) {
+        feld.wert_ = arena().copy(wert);
+    }
 }
 
 void ZUVDaten::insertEigen(FeldListe::iterator stelle, std::string name, int art,
-                           const std::vector<int>& indices, std::string&& wert) {
+                           const std::vector<int>& indices, std::string_view wert) {
     eigeneNamen_.push_front(std::move(name));
-    insert(stelle, {eigeneNamen_.front(), art, indices, nullptr, 0}, std::move(wert));
+    insert(stelle, {eigeneNamen_.front(), art, indices, 0}, wert);
 }
 
-void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string&& wert) {
+void ZUVDaten::storeWert(ZUVIdentifier&& feld, std::string_view wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
+    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
-        (*stelle)->wert_ = std::move(wert);
+        replace(**stelle, wert);
         return;
     }
-    insertEigen(stelle, feld.getName(), key.art, key.indices, std::move(wert));
+    insertEigen(stelle, feld.getName(), key.art, key.indices, wert);
 }
 
-void ZUVDaten::storeWertUnterEigenemNamen(std::string&& name, std::string&& wert) {
-    const Schluessel key{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0};
+void ZUVDaten::storeWertUnterEigenemNamen(std::string&& name, std::string_view wert) {
+    const Schluessel key{name, ZUVIdentifier::KeineArt, einsEins(), 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
-        (*stelle)->wert_ = std::move(wert);
+        replace(**stelle, wert);
         return;
     }
-    insertEigen(stelle, std::move(name), key.art, key.indices, std::move(wert));
+    insertEigen(stelle, std::move(name), key.art, key.indices, wert);
 }
 
 void ZUVDaten::storeWertUnterFremdemNamen(const std::string& name, const std::vector<int>& indices, int art,
-                                          std::string&& wert, const void* rangQuelle, std::uint32_t rang) {
+                                          std::string_view wert, std::uint32_t rang) {
     ZUVIdentifier::requireIndex(indices);
     // The shared list first: equal lists then compare by address.
-    const Schluessel key{name, art, indexListe(indices), rangQuelle, rang};
+    const Schluessel key{name, art, indexListe(indices), rang};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
-        (*stelle)->wert_ = std::move(wert);
+        replace(**stelle, wert);
         return;
     }
-    insert(stelle, key, std::move(wert));
+    insert(stelle, key, wert);
 }
 
 plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIterator() const {
@@ -189,11 +222,14 @@ void ZUVDaten::dump() const {
 }
 
 std::vector<std::string>& ZUVDaten::getTextListe() {
-    return textListe_;
+    if (textListe_ == nullptr) {
+        textListe_ = std::make_unique<std::vector<std::string>>();
+    }
+    return *textListe_;
 }
 
 void ZUVDaten::addText(const std::string& text) {
-    textListe_.push_back(text);
+    getTextListe().push_back(text);
 }
 
 bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
@@ -201,32 +237,28 @@ bool ZUVDaten::hasFeld(const sarvekrules_42_0::IIdentifier& feld) const {
     return findeFeld(feld) != ordnung_.end();
 }
 
-const std::string* ZUVDaten::findWert(const std::string& name) const {
-    auto it = findeFeld(Schluessel{name, ZUVIdentifier::KeineArt, einsEins(), nullptr, 0});
+const std::string_view* ZUVDaten::findWert(const std::string& name) const {
+    auto it = findeFeld(Schluessel{name, ZUVIdentifier::KeineArt, einsEins(), 0});
     return it != ordnung_.end() ? &(*it)->wert_ : nullptr;
 }
 
-bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string wert) {
+bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string_view wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), nullptr, 0};
+    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), 0};
     auto [stelle, gefunden] = suche(key);
     if (gefunden) {
         return false;
     }
-    insertEigen(stelle, feld.getName(), key.art, key.indices, std::move(wert));
+    insertEigen(stelle, feld.getName(), key.art, key.indices, wert);
     return true;
 }
 
 bool ZUVDaten::operator==(const ZUVDaten& other) const {
-    auto texte = [](const ZUVDaten& d) {
-        return std::tie(d.pfadPrefix_, d.nutzdatenTicket_, d.nutzdatenHeaderVersion_, d.nutzdatenVersion_,
-                        d.empfaengerId_, d.empfaenger_, d.produktName_, d.produktVersion_, d.datenLieferant_);
-    };
     auto gleich = [](const Feld* a, const Feld* b) {
-        const Schluessel key{*b->name_, b->art_, *b->indices_, nullptr, 0};
+        const Schluessel key{*b->name_, b->art_, *b->indices_, 0};
         return vergleiche(*a, key) == 0 && a->wert_ == b->wert_;
     };
-    return texte(*this) == texte(other) &&
+    return nutzdatenTicket_ == other.nutzdatenTicket_ && kopf_ == other.kopf_ &&
            std::equal(ordnung_.begin(), ordnung_.end(), other.ordnung_.begin(), other.ordnung_.end(), gleich);
 }
 

@@ -24,7 +24,7 @@ const plugin2::iface::IPrintIdentifier* ZUVDatenIterator::getIdentifier() {
 }
 
 std::string ZUVDatenIterator::getWert() const {
-    return current_ != end_ ? (*current_)->getWert() : std::string();
+    return current_ != end_ ? std::string((*current_)->getWert()) : std::string();
 }
 
 }  // namespace xarc::zuv2

@@ -7,7 +7,8 @@ namespace xarc::zuv2 {
 ZuvMappedDaten::ZuvMappedDaten(const XPathMapping& mapping)
     : mapping_(std::make_shared<const XPathMapping>(mapping)) {}
 
-ZuvMappedDaten::ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping) : mapping_(std::move(mapping)) {
+ZuvMappedDaten::ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping, std::shared_ptr<FeldArena> arena)
+    : ZUVDaten(std::move(arena)), mapping_(std::move(mapping)) {
     if (mapping_ == nullptr) {
         throw std::invalid_argument("ZuvMappedDaten ohne XPath-Mapping");
     }
@@ -26,44 +27,45 @@ bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const std:
     if (!mapping_->findIdentifier(concreteXPath, feld)) {
         return false;
     }
-    storeWert(std::move(feld), std::string(wert));
+    storeWert(std::move(feld), wert);
     return true;
 }
 
 bool ZuvMappedDaten::setWertByXPath(const std::string& concreteXPath, const XPathPattern& concrete,
                                     const std::string& wert) {
     std::uint32_t rang = 0;
-    const std::string* feld = mapping_->findFeld(concreteXPath, concrete, indexPuffer_, rang);
+    std::vector<int> indices;
+    const std::string* feld = mapping_->findFeld(concreteXPath, concrete, indices, rang);
     if (feld == nullptr) {
         return false;
     }
-    storeWertUnterFremdemNamen(*feld, indexPuffer_, ZUVIdentifier::KeineArt, std::string(wert),
-                               mapping_.get(), rang);
+    storeWertUnterFremdemNamen(*feld, indices, ZUVIdentifier::KeineArt, wert, rang);
     return true;
 }
 
 bool ZuvMappedDaten::setWertByNode(XPathMappingTree::Node node, const std::vector<XPathIndexSpec>& indices,
-                                   std::string& wert) {
+                                   std::string_view wert, std::vector<int>& indexPuffer) {
     std::uint32_t rang = 0;
-    const std::string* feld = mapping_->findFeld(node, indices, indexPuffer_, rang);
+    const std::string* feld = mapping_->findFeld(node, indices, indexPuffer, rang);
     if (feld == nullptr) {
         return false;
     }
-    storeWertUnterFremdemNamen(*feld, indexPuffer_, ZUVIdentifier::KeineArt, std::move(wert), mapping_.get(),
-                               rang);
+    storeWertUnterFremdemNamen(*feld, indexPuffer, ZUVIdentifier::KeineArt, wert, rang);
     return true;
 }
 
-void ZuvMappedDaten::setWertUnterXPath(const std::string& concreteXPath, std::string&& wert) {
-    storeWertUnterEigenemNamen(std::string(concreteXPath), std::move(wert));
+void ZuvMappedDaten::setWertUnterXPath(const std::string& concreteXPath, std::string_view wert) {
+    storeWertUnterEigenemNamen(std::string(concreteXPath), wert);
 }
 
 bool ZuvMappedDaten::addMapping(const std::string& xpath, const std::string& feld) {
     // Copy on write: the other blocks keep the shared mapping unchanged.
     auto own = std::make_shared<XPathMapping>(*mapping_);
     bool added = own->addMapping(xpath, feld);
-    frueherMappings_.push_back(std::move(mapping_));
+    frueherMappings_.push_front(std::move(mapping_));
     mapping_ = std::move(own);
+    // The new mapping places names its own way.
+    vergissRaenge();
     return added;
 }
 

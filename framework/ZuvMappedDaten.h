@@ -1,7 +1,9 @@
 #pragma once
 
+#include <forward_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/XPathMapping.h"
@@ -16,8 +18,9 @@ class ZuvMappedDaten : public ZUVDaten {
 public:
     explicit ZuvMappedDaten(const XPathMapping& mapping);
     // The mapping must not change while the block lives: stored fields borrow
-    // its field-name texts.
-    explicit ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping);
+    // its field-name texts. arena as for ZUVDaten.
+    explicit ZuvMappedDaten(std::shared_ptr<const XPathMapping> mapping,
+                            std::shared_ptr<FeldArena> arena = nullptr);
 
     // The XPath of the occurrence, or its name when it has none.
     std::string getFeldPfad(const sarvekrules_42_0::IIdentifier* feld) const override;
@@ -30,13 +33,13 @@ public:
     bool setWertByXPath(const std::string& concreteXPath, const XPathPattern& concrete,
                         const std::string& wert);
     // The same for the path that ends at a node of the mapping's tree, with
-    // one index per step (XPathMapping::findFeld); takes wert over only when
-    // it stores it.
+    // one index per step (XPathMapping::findFeld). indexPuffer is room the
+    // caller keeps from value to value, so that a look-up allocates nothing.
     bool setWertByNode(XPathMappingTree::Node node, const std::vector<XPathIndexSpec>& indices,
-                       std::string& wert);
+                       std::string_view wert, std::vector<int>& indexPuffer);
     // Stores a value that no mapping XPath takes under its concrete XPath,
     // with the indices 1, 1.
-    void setWertUnterXPath(const std::string& concreteXPath, std::string&& wert);
+    void setWertUnterXPath(const std::string& concreteXPath, std::string_view wert);
     bool addMapping(const std::string& xpath, const std::string& feld);
 
     const XPathMapping& getMapping() const { return *mapping_; }
@@ -45,9 +48,7 @@ private:
     std::shared_ptr<const XPathMapping> mapping_;
     // Stored fields name their mapping's field-name texts; mappings
     // replaced by addMapping stay alive with the block for them.
-    std::vector<std::shared_ptr<const XPathMapping>> frueherMappings_;
-    // Reused for every value, so that a look-up allocates nothing.
-    std::vector<int> indexPuffer_;
+    std::forward_list<std::shared_ptr<const XPathMapping>> frueherMappings_;
 };
 
 }  // namespace xarc::zuv2

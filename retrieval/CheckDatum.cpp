@@ -11,7 +11,7 @@ namespace xarc::datenabholung {
 namespace {
 
 // Digits only: a sign would let texts such as "2022+1+5" pass as dates.
-bool readDigits(const std::string& text, std::size_t from, std::size_t count, int& out) {
+bool readDigits(std::string_view text, std::size_t from, std::size_t count, int& out) {
     int value = 0;
     for (std::size_t i = from; i < from + count; ++i) {
         const char c = text[i];
@@ -37,7 +37,7 @@ struct Datumsangabe {
     int schluessel = 0;
 };
 
-Datumsangabe readDatum(const std::string& text) {
+Datumsangabe readDatum(std::string_view text) {
     Datumsangabe angabe;
     angabe.gegeben = !text.empty();
     util::SimpleDate datum{1, 1, 1};
@@ -50,7 +50,7 @@ Datumsangabe readDatum(const std::string& text) {
 
 }  // namespace
 
-bool parseDatum(const std::string& text, util::SimpleDate& out) {
+bool parseDatum(std::string_view text, util::SimpleDate& out) {
     if (text.size() != 8) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/ProcessingStep.h"
 #include "utility/SimpleDate.h"
@@ -24,7 +25,7 @@ private:
 };
 
 // JJJJMMTT of exactly eight ASCII digits, a real calendar date from 1890 on.
-bool parseDatum(const std::string& text, util::SimpleDate& out);
+bool parseDatum(std::string_view text, util::SimpleDate& out);
 int getTageImMonat(int jahr, int monat);
 
 }  // namespace xarc::datenabholung

@@ -16,11 +16,11 @@ int CheckIdNr::execute(plugin2::iface::IControlData* controlData, zuv2::ZUVDaten
         return zuv2::ResultCode::NoError;
     }
     const std::string pfad = "/" + abschnitt_ + "/IdNr";
-    const std::string& idNr = feldWert(*block, pfad);
+    const std::string_view idNr = feldWert(*block, pfad);
     // Without a checker no number can be confirmed, so it counts as refused.
     plugin2::iface::IIdNrChecker* checker = context->getIdNrChecker();
     if (idNr.empty() || checker == nullptr ||
-        checker->checkIdNr(idNr, controlData->getIdNrPruefFlag()) != 0) {
+        checker->checkIdNr(std::string(idNr), controlData->getIdNrPruefFlag()) != 0) {
         addFeldfehler(*ergebnis, *block, pfad, DatenabholungFehlerId::IdNr, *context);
         return zuv2::ResultCode::CheckErrorsRecorded;
     }

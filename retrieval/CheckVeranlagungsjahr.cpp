@@ -17,8 +17,8 @@ int CheckVeranlagungsjahr::execute(plugin2::iface::IControlData*, zuv2::ZUVDaten
         return zuv2::ResultCode::NoError;
     }
     const std::string pfad = "/" + abschnitt_ + "/Veranlagungsjahr";
-    const std::string& jahr = feldWert(*block, pfad);
-    if (jahr.size() != 4 || util::toInt(jahr, 0) < 1000) {
+    const std::string_view jahr = feldWert(*block, pfad);
+    if (jahr.size() != 4 || util::toInt(std::string(jahr), 0) < 1000) {
         addFeldfehler(*ergebnis, *block, pfad, DatenabholungFehlerId::Veranlagungsjahr, *context);
         return zuv2::ResultCode::CheckErrorsRecorded;
     }

@@ -4,10 +4,9 @@
 
 namespace xarc::datenabholung {
 
-const std::string& feldWert(const zuv2::ZUVDaten& block, const std::string& feldpfad) {
-    static const std::string leer;
-    const std::string* wert = block.findWert(feldpfad);
-    return wert != nullptr ? *wert : leer;
+std::string_view feldWert(const zuv2::ZUVDaten& block, const std::string& feldpfad) {
+    const std::string_view* wert = block.findWert(feldpfad);
+    return wert != nullptr ? *wert : std::string_view();
 }
 
 bool hatFeld(const zuv2::ZUVDaten& block, const std::string& feldpfad) {

@@ -4,6 +4,7 @@
 // shape every record-writing check shares.
 
 #include <string>
+#include <string_view>
 
 #include "framework/ProcessingContext.h"
 #include "framework/VerarbeitungsErgebnis.h"
@@ -13,7 +14,7 @@ namespace xarc::datenabholung {
 
 // The field's value; an absent field reads as the empty text. Valid while
 // the block is unchanged.
-const std::string& feldWert(const zuv2::ZUVDaten& block, const std::string& feldpfad);
+std::string_view feldWert(const zuv2::ZUVDaten& block, const std::string& feldpfad);
 bool hatFeld(const zuv2::ZUVDaten& block, const std::string& feldpfad);
 
 // Appends an error record (ticket, field path, id, the host's text for the id).

@@ -103,7 +103,15 @@ void setLogKept(bool kept) {
 }
 
 std::vector<ProgressCall> progressCalls() {
-    return locked([](HostState& s) { return s.progress; });
+    return locked([](HostState& s) {
+        std::vector<ProgressCall> calls;
+        for (const ProgressRun& run : s.progress) {
+            for (std::size_t i = 0; i < run.count; ++i) {
+                calls.push_back({run.phase, run.first + i, run.total});
+            }
+        }
+        return calls;
+    });
 }
 
 int progressObjectsAlive() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -10,6 +11,15 @@
 #include "xarcapi/XarcApiControl.h"
 
 namespace xarcapi {
+
+// Reports of one phase and total whose step grows by one, as a loop over
+// the data blocks makes them, kept as one entry: a long run keeps few.
+struct ProgressRun {
+    int phase;
+    std::size_t first;
+    std::size_t count;
+    std::size_t total;
+};
 
 // Everything the control API switches or records, behind one mutex.
 struct HostState {
@@ -24,7 +34,7 @@ struct HostState {
     std::vector<LogLine> log;
     bool logEcho = false;
     bool logKept = true;
-    std::vector<ProgressCall> progress;
+    std::vector<ProgressRun> progress;
     int progressAlive = 0;
     int fileSystemAlive = 0;
     int certificateAnswer = 0;

@@ -18,7 +18,13 @@ public:
     }
     void setProgress(int phase, std::size_t current, std::size_t total) override {
         std::lock_guard<std::mutex> lock(hostState().mutex);
-        hostState().progress.push_back({phase, current, total});
+        std::vector<ProgressRun>& runs = hostState().progress;
+        if (!runs.empty() && runs.back().phase == phase && runs.back().total == total &&
+            runs.back().first + runs.back().count == current) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({phase, current, 1, total});
+        }
     }
 };
 

@@ -87,6 +87,8 @@ TEST_F(FrameworkStepsTest, ARepeatedTicketEndsTheCheckWithoutRecord) {
     const std::vector<Case> cases = {
         {{"1", "2", "3"}, 0, ""},
         {{"1", "2", "1", "2"}, 610001865, "Nutzdatenticket 1 kommt mehrfach vor"},
+        // The first repetition in block order, not in ticket order.
+        {{"9", "5", "9", "5"}, 610001865, "Nutzdatenticket 9 kommt mehrfach vor"},
         {{"", ""}, 610001865, "Nutzdatenticket  kommt mehrfach vor"},
         {{"a\nb", "a\nb"}, 610001865, "Nutzdatenticket a\\nb kommt mehrfach vor"},
     };

@@ -148,6 +148,50 @@ TEST_F(ZUVDatenTest, EqualityComparesFieldsAndHeaderButNotTheTextList) {
     EXPECT_FALSE(daten == other);
 }
 
+// Fields stored out of key order, some replaced by longer values and more
+// added: each keeps its value and its identifier object, and the walk stays
+// in key order.
+TEST_F(ZUVDatenTest, ManyFieldsKeepValuesOrderAndIdentifiers) {
+    constexpr int kAnzahl = 2000;
+    auto name = [](int i) {
+        std::string nummer = std::to_string(i);
+        return "/F/" + std::string(5 - nummer.size(), '0') + nummer;
+    };
+    auto wert = [](int i, bool ersetzt) {
+        return std::to_string(i) + std::string(i % 40, ersetzt ? 'y' : 'x') + (ersetzt ? "-neu" : "");
+    };
+    // 7919 is prime to kAnzahl: every i comes once, scrambled.
+    for (int k = 0; k < kAnzahl; ++k) {
+        const int i = (k * 7919) % kAnzahl;
+        set(name(i), {1, 1}, wert(i, false));
+    }
+    std::vector<const sarvekrules_42_0::IIdentifier*> vorher;
+    {
+        std::unique_ptr<sarvekrules_42_0::IDatenIterator> it(daten.createIterator());
+        for (; it->isValid(); it->next()) {
+            vorher.push_back(it->getIdentifier());
+        }
+    }
+    for (int i = 0; i < kAnzahl; i += 3) {
+        set(name(i), {1, 1}, wert(i, true));
+    }
+    for (int i = kAnzahl; i < 2 * kAnzahl; ++i) {
+        set(name(i), {1, 1}, wert(i, false));
+    }
+
+    ASSERT_EQ(daten.getAnzahlFelder(), 2u * kAnzahl);
+    std::unique_ptr<sarvekrules_42_0::IDatenIterator> it(daten.createIterator());
+    for (int i = 0; i < 2 * kAnzahl; ++i, it->next()) {
+        ASSERT_TRUE(it->isValid());
+        EXPECT_EQ(it->getIdentifier()->getName(), name(i));
+        EXPECT_EQ(it->getWert(), wert(i, i < kAnzahl && i % 3 == 0));
+        if (i < kAnzahl) {
+            EXPECT_EQ(it->getIdentifier(), vorher[i]) << i;
+        }
+    }
+    EXPECT_FALSE(it->isValid());
+}
+
 using ZUVNutzdatenListeTest = HostFixture;
 
 TEST_F(ZUVNutzdatenListeTest, AtBeyondTheEndThrows) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/FeldArena.h"
 #include "framework/XPathMapping.h"
 #include "framework/XPathPattern.h"
 #include "framework/ZuvMappedDaten.h"
@@ -97,6 +98,52 @@ TEST_F(MappedStoreTest, IdentifiersOutliveTheMappingTheBlockReplaced) {
     block.reset();
     EXPECT_EQ(clone->getName(), "/Anfrage/Id");
     EXPECT_EQ(clone->getIndexListe(), (std::vector<int>{4, 1}));
+}
+
+// The blocks of a request share one arena and one mapping; a block keeps
+// its fields and texts when the others, the mapping's other holders and the
+// arena's maker let go of theirs.
+// A pair added to one block places the mapping's names anew; the fields
+// stored before keep their own place and value.
+TEST_F(MappedStoreTest, FieldsStoredBeforeAnAddedPairKeepTheirPlace) {
+    ASSERT_TRUE(store("/S[1]/A[1]/@von", "v"));
+    ASSERT_TRUE(block->addMapping("/S[1]/A[1]/@max", "/Anfrage/Max"));
+    ASSERT_TRUE(store("/S[1]/A[1]/@max", "50"));
+    ASSERT_TRUE(store("/S[1]/A[1]/@bis", "b"));
+    EXPECT_EQ(namesInOrder(),
+              (std::vector<std::string>{"/Anfrage/Bis/1=b", "/Anfrage/Max/1=50", "/Anfrage/Von/1=v"}));
+}
+
+using SharedArenaTest = HostFixture;
+
+TEST_F(SharedArenaTest, ABlockOutlivesTheOthersThatShareItsArena) {
+    auto mapping = std::make_shared<XPathMapping>();
+    ASSERT_TRUE(mapping->addMapping("/S[1]/A[1]/@von", "/Anfrage/Von"));
+    auto geteilt = std::make_shared<const XPathMapping>(*mapping);
+    auto arena = std::make_shared<FeldArena>();
+    auto erster = std::make_unique<ZuvMappedDaten>(geteilt, arena);
+    auto zweiter = std::make_unique<ZuvMappedDaten>(geteilt, arena);
+    ASSERT_TRUE(erster->setWertByXPath("/S[1]/A[1]/@von", "eins"));
+    ASSERT_TRUE(zweiter->setWertByXPath("/S[1]/A[1]/@von", "zwei"));
+    erster->setProduktName("Produkt eins");
+    zweiter->setProduktName("Produkt zwei");
+    zweiter->setWertUnterXPath("/S[1]/A[1]/@fremd", "ohne Mapping");
+
+    mapping.reset();
+    geteilt.reset();
+    arena.reset();
+    erster.reset();
+
+    const ZUVIdentifier von("/Anfrage/Von", {1, 1});
+    EXPECT_EQ(zweiter->getWert(&von), "zwei");
+    EXPECT_EQ(zweiter->getProduktName(), "Produkt zwei");
+    std::unique_ptr<sarvekrules_42_0::IDatenIterator> it(zweiter->createIterator());
+    ASSERT_TRUE(it->isValid());
+    EXPECT_EQ(it->getIdentifier()->getName(), "/Anfrage/Von");
+    it->next();
+    ASSERT_TRUE(it->isValid());
+    EXPECT_EQ(it->getIdentifier()->getName(), "/S[1]/A[1]/@fremd");
+    EXPECT_EQ(it->getWert(), "ohne Mapping");
 }
 
 }  // namespace
