@@ -1,0 +1,260 @@
+#include "rules/verifiers/SteuernummerVerifier.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "rules/base/RegexMatch.h"
+#include "rules/base/TextHelper.h"
+#include "rules/base/ZahlText.h"
+#include "rules/interfaces/IDefdatenSteuernummer.h"
+#include "rules/verifiers/FesteMuster.h"
+#include "rules/verifiers/Pruefziffern.h"
+#include "rules/verifiers/VerifierFehlerIds.h"
+
+namespace sarvekrules_42_0 {
+
+namespace {
+
+constexpr char UNGUELTIG[] = "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
+constexpr char KEINE_DEFDATEN[] =
+    "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! (IMetafeld::convert)";
+constexpr char NUR_GUELTIGE[] = "Konvertiere nur gültige Steuernummmern.";
+
+// The whole text as a decimal int.
+bool leseGanzeZahl(const std::string& text, int& zahl) {
+    const char* ende = text.data() + text.size();
+    const auto [stelle, fehler] = std::from_chars(text.data(), ende, zahl);
+    return fehler == std::errc() && stelle == ende;
+}
+
+// The counts of a caller's format must describe a 13-digit federal form:
+// without that check, they would cut the value at the wrong places.
+void pruefeStellenBezirk(int stellenBezirk, int landesnummer) {
+    if (stellenBezirk < 0 || stellenBezirk > 7) {
+        throw std::runtime_error("Das Steuernummernformat der Landesnummer " + toString(landesnummer) +
+                                 " hat ungueltige Stellenzahlen.");
+    }
+}
+
+void pruefeStellenzahlen(const SteuernummerFormat& format, int landesnummer) {
+    const int finanzamt = format.getAnzahlStellenFinanzamt();
+    const int bezirk = format.getAnzahlStellenBezirk();
+    const int unterscheidung = format.getAnzahlStellenUnterscheidung();
+    pruefeStellenBezirk(bezirk, landesnummer);
+    if (finanzamt < 0 || finanzamt > 4 || unterscheidung < 0 || bezirk + unterscheidung != 7) {
+        pruefeStellenBezirk(-1, landesnummer);
+    }
+}
+
+bool pruefeNachName(const std::string& name, const std::string& value, int pz,
+                    const std::vector<int>& faktoren, const std::vector<int>& summanden) {
+    if (name == "11er-Verfahren") {
+        return pruefe11erVerfahren(value, pz, faktoren);
+    }
+    if (name == "2er-Verfahren") {
+        return pruefe2erVerfahren(value, pz, faktoren, summanden);
+    }
+    if (name == "modifiziertes 11er-Verfahren") {
+        return SteuernummerVerifier::pruefeModifiziertes11erVerfahren(value, pz, faktoren);
+    }
+    if (name == "11er-Verfahren-NRW") {
+        return SteuernummerVerifier::pruefe11erVerfahrenNRW(value, pz, faktoren);
+    }
+    return false;
+}
+
+}  // namespace
+
+int SteuernummerVerifier::check(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
+    if (!passtBundesform(value)) {
+        return VerifierFehlerId::STEUERNUMMER_FORMAT;
+    }
+    if (defdaten == nullptr) {
+        return VerifierFehlerId::GUELTIG;
+    }
+    const int finanzamtsnummer = ziffernWert(std::string_view(value).substr(0, 4));
+    return pruefeVerfahren(value, defdaten, finanzamtsnummer, defdaten->isFinanzamtBekannt(finanzamtsnummer));
+}
+
+int SteuernummerVerifier::pruefeVerfahren(const std::string& value, const IDefdatenSteuernummer* defdaten,
+                                          const Regex& muster, bool finanzamtBekannt) const {
+    if (defdaten == nullptr) {
+        return VerifierFehlerId::GUELTIG;
+    }
+    RegexMatch match(muster, value);
+    if (!match.matchesWhole()) {
+        return VerifierFehlerId::STEUERNUMMER_FORMAT;
+    }
+    const std::string finanzamt = match.group(1) + match.group(2);
+    return pruefeVerfahren(value, defdaten, finanzamt.empty() ? -1 : strToInt(finanzamt), finanzamtBekannt);
+}
+
+int SteuernummerVerifier::pruefeVerfahren(const std::string& value, const IDefdatenSteuernummer* defdaten,
+                                          int finanzamtsnummer, bool finanzamtBekannt) const {
+    if (defdaten == nullptr) {
+        return VerifierFehlerId::GUELTIG;
+    }
+    if (!finanzamtBekannt || !passtDreizehnZiffern(value)) {
+        return VerifierFehlerId::STEUERNUMMER_FINANZAMT;
+    }
+    const std::string_view ziffern(value);
+    const int landesnummer = ziffernWert(ziffern.substr(0, 2));
+    const int stellenBezirk = defdaten->getSteuernummerFormat(landesnummer).getAnzahlStellenBezirk();
+    pruefeStellenBezirk(stellenBezirk, landesnummer);
+    const int bezirksnummer = stellenBezirk == 0 ? -1 : ziffernWert(ziffern.substr(5, stellenBezirk));
+    if (bezirksnummer == 0) {
+        return VerifierFehlerId::STEUERNUMMER_BEZIRK;
+    }
+    for (const auto& negativ : defdaten->getNegativmuster(landesnummer)) {
+        if (passtNegativmuster(negativ.first, value)) {
+            return VerifierFehlerId::STEUERNUMMER_NEGATIVMUSTER;
+        }
+    }
+    const SteuernummerPruefverfahren& verfahren =
+        defdaten->getPruefverfahren(landesnummer, finanzamtsnummer, bezirksnummer);
+    if (verfahren.getFaktoren().size() != 12) {
+        throw std::runtime_error(
+            "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die erwartete Laenge 12.");
+    }
+    const int pz = value[12] - '0';
+    return pruefeNachName(verfahren.getName(), value, pz, verfahren.getFaktoren(), verfahren.getSummanden())
+               ? VerifierFehlerId::GUELTIG
+               : VerifierFehlerId::STEUERNUMMER_PRUEFZIFFER;
+}
+
+const Regex* SteuernummerVerifier::getNegativmuster(const std::string& text) const {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    auto eintrag = negativmuster_.find(text);
+    if (eintrag == negativmuster_.end()) {
+        std::unique_ptr<Regex> muster;
+        try {
+            muster = std::make_unique<Regex>(text, 0);
+        } catch (const std::runtime_error&) {
+            // remembered as null: the error is raised at every check
+        }
+        eintrag = negativmuster_.emplace(text, std::move(muster)).first;
+    }
+    return eintrag->second.get();
+}
+
+bool SteuernummerVerifier::passtNegativmuster(const std::string& text, const std::string& value) const {
+    if (const Regex* muster = getNegativmuster(text)) {
+        RegexMatch match(*muster, value);
+        if (match.matchesWhole()) {
+            return true;
+        }
+        // A match error is no "no match".
+        if (!match.hatMatchFehler()) {
+            return false;
+        }
+    }
+    throw std::runtime_error("Das Negativmuster \"" + text + "\" hat eine ungueltige Syntax.");
+}
+
+const Regex& SteuernummerVerifier::getLandesMuster(const SteuernummerFormat& format) const {
+    const std::string text = format.getPraefix() + "([0-9]{" + toString(format.getAnzahlStellenFinanzamt()) +
+                             "})" + format.getTrenner1() + "([0-9]{" +
+                             toString(format.getAnzahlStellenBezirk()) + "})" + format.getTrenner2() +
+                             "([0-9]{" + toString(format.getAnzahlStellenUnterscheidung()) + "})" +
+                             format.getTrenner3() + "([0-9]{1})@([0-9]{2})";
+    std::lock_guard<std::mutex> sperre(mutex_);
+    auto eintrag = landesMuster_.find(text);
+    if (eintrag == landesMuster_.end()) {
+        eintrag = landesMuster_.emplace(text, Regex(text, 0)).first;
+    }
+    return eintrag->second;
+}
+
+std::string SteuernummerVerifier::getFehlertext(const std::string& value,
+                                                const IDefdatenSteuernummer* defdaten) const {
+    const int id = check(value, defdaten);
+    if (id >= VerifierFehlerId::STEUERNUMMER_FORMAT && id <= VerifierFehlerId::STEUERNUMMER_PRUEFZIFFER) {
+        return UNGUELTIG;
+    }
+    return std::string();
+}
+
+std::pair<std::string, std::string> SteuernummerVerifier::convertToIntern(
+    const std::string& value, const IDefdatenSteuernummer* defdaten) const {
+    if (defdaten == nullptr) {
+        throw std::runtime_error(KEINE_DEFDATEN);
+    }
+    const std::size_t at = value.find('@');
+    if (at == std::string::npos) {
+        throw std::runtime_error("Der uebergebene String \"" + value +
+                                 "\" muss neben der Steuernummer in Oberflaechendarstellung, "
+                                 "getrennt durch das Zeichen '@', auch die Bundeslandnummer enthalten.");
+    }
+    const std::string suffix = value.substr(at + 1);
+    int landesnummer = 0;
+    if (!leseGanzeZahl(suffix, landesnummer)) {
+        return {value, UNGUELTIG};
+    }
+    try {
+        const SteuernummerFormat& format = defdaten->getSteuernummerFormat(landesnummer);
+        pruefeStellenzahlen(format, landesnummer);
+        RegexMatch match(getLandesMuster(format), value);
+        if (!match.matchesWhole()) {
+            return {value, UNGUELTIG};
+        }
+        const std::string finanzamt =
+            toString(landesnummer).substr(0, 4 - format.getAnzahlStellenFinanzamt()) + match.group(1);
+        // Four digits, or the federal form would not have thirteen.
+        if (finanzamt.size() != 4 || finanzamt.compare(0, 2, suffix) != 0) {
+            return {value, UNGUELTIG};
+        }
+        return {finanzamt + "0" + match.group(2) + match.group(3) + match.group(4), std::string()};
+    } catch (const std::runtime_error&) {
+        return {value, UNGUELTIG};
+    }
+}
+
+std::pair<std::string, std::string> SteuernummerVerifier::convertToOberflaeche(
+    const std::string& value, const IDefdatenSteuernummer* defdaten) const {
+    if (defdaten == nullptr) {
+        throw std::runtime_error(KEINE_DEFDATEN);
+    }
+    if (!isNullOrEmpty(getFehlertext(value, defdaten))) {
+        return {value, NUR_GUELTIGE};
+    }
+    const std::string landesnummer = value.substr(0, 2);
+    const SteuernummerFormat& format = defdaten->getSteuernummerFormat(ziffernWert(landesnummer));
+    pruefeStellenzahlen(format, ziffernWert(landesnummer));
+    const std::size_t finanzamt = static_cast<std::size_t>(format.getAnzahlStellenFinanzamt());
+    const std::size_t bezirk = static_cast<std::size_t>(format.getAnzahlStellenBezirk());
+    const std::size_t unterscheidung = static_cast<std::size_t>(format.getAnzahlStellenUnterscheidung());
+    return {format.getPraefix() + value.substr(4 - finanzamt, finanzamt) + format.getTrenner1() +
+                value.substr(5, bezirk) + format.getTrenner2() + value.substr(5 + bezirk, unterscheidung) +
+                format.getTrenner3() + value.substr(5 + bezirk + unterscheidung) + "@" + landesnummer,
+            std::string()};
+}
+
+bool SteuernummerVerifier::pruefeModifiziertes11erVerfahren(const std::string& value, int pz,
+                                                            const std::vector<int>& faktoren) {
+    std::array<int, 12> d;
+    if (!leseZwoelfZiffern(value, faktoren, d)) {
+        return false;
+    }
+    std::int64_t summe = 0;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        std::int64_t produkt = static_cast<std::int64_t>(d[i]) * faktoren[i];
+        if (produkt >= 10) {
+            produkt = produkt % 10 + 1;
+        }
+        summe += produkt;
+    }
+    return pz == (10 - summe % 10) % 10;
+}
+
+bool SteuernummerVerifier::pruefe11erVerfahrenNRW(const std::string& value, int pz,
+                                                  const std::vector<int>& faktoren) {
+    std::int64_t summe = 0;
+    return gewichteteSumme(value, faktoren, summe) && pz == summe % 11;
+}
+
+SteuernummerVerifier& getSteuernummerVerifier() {
+    static SteuernummerVerifier verifier;
+    return verifier;
+}
+
+}  // namespace sarvekrules_42_0
