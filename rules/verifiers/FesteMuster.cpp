@@ -1,5 +1,7 @@
 #include "rules/verifiers/FesteMuster.h"
 
+#include <cstring>
+
 namespace sarvekrules_42_0 {
 
 namespace {
@@ -17,12 +19,38 @@ bool nurZiffern(std::string_view text) {
 
 }  // namespace
 
+bool leseDreizehnZiffern(std::string_view text, Ziffern& ziffern) {
+    if (text.size() != ziffern.size()) {
+        return false;
+    }
+    // Eight bytes at a time, the second load overlapping the first. XOR with
+    // '0' maps exactly the ASCII digits to 0 to 9; adding 0x76 then sets the
+    // high bit of every byte above 9, and no byte below 0x80 carries.
+    constexpr std::uint64_t NULLEN = 0x3030303030303030ULL;
+    constexpr std::uint64_t UEBER_NEUN = 0x7676767676767676ULL;
+    constexpr std::uint64_t HOHE_BITS = 0x8080808080808080ULL;
+    std::uint64_t vorne = 0;
+    std::uint64_t hinten = 0;
+    std::memcpy(&vorne, text.data(), 8);
+    std::memcpy(&hinten, text.data() + 5, 8);
+    vorne ^= NULLEN;
+    hinten ^= NULLEN;
+    if (((vorne + UEBER_NEUN) | vorne | (hinten + UEBER_NEUN) | hinten) & HOHE_BITS) {
+        return false;
+    }
+    std::memcpy(ziffern.data(), &vorne, 8);
+    std::memcpy(ziffern.data() + 5, &hinten, 8);
+    return true;
+}
+
 bool passtBundesform(std::string_view text) {
-    return text.size() == 13 && text[4] == '0' && nurZiffern(text);
+    Ziffern ziffern;
+    return leseDreizehnZiffern(text, ziffern) && ziffern[4] == 0;
 }
 
 bool passtDreizehnZiffern(std::string_view text) {
-    return text.size() == 13 && nurZiffern(text);
+    Ziffern ziffern;
+    return leseDreizehnZiffern(text, ziffern);
 }
 
 bool passtBundessteuernummer(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 // The fixed whole-match patterns of the verifiers, with hand-written
@@ -15,6 +17,11 @@ inline constexpr char MUSTER_BUNDESSTEUERNUMMER[] = "91160[0-9]{8}";
 inline constexpr char MUSTER_BUNDESFINANZAMTSNUMMER[] = "[0-9]{4}";
 // The internal form of an assessment file number, kind digit in group 3.
 inline constexpr char MUSTER_EWAZ[] = "([0-9]{2})([0-9]{2})([045])[0-9]{8,14}";
+
+// The digit values of a tax number, read once for the checks that follow.
+using Ziffern = std::array<std::uint8_t, 13>;
+// True for exactly 13 ASCII digits, whose values it stores.
+bool leseDreizehnZiffern(std::string_view text, Ziffern& ziffern);
 
 bool passtBundesform(std::string_view text);
 bool passtDreizehnZiffern(std::string_view text);

@@ -14,6 +14,21 @@ void pruefeNichtNegativ(std::int64_t x) {
 
 constexpr std::size_t ANZAHL = 12;
 
+void pruefeAnzahlSummanden(const std::vector<int>& summanden) {
+    if (summanden.size() > ANZAHL) {
+        throw std::runtime_error(
+            "Der Array mit den im Pruefziffernverfahren notwendigen Summanden hat mehr als die erwarteten 12 Eintraege.");
+    }
+}
+
+std::int64_t gewichteteSumme(const Ziffern& d, const std::vector<int>& faktoren) {
+    std::int64_t summe = 0;
+    for (std::size_t i = 0; i < ANZAHL; ++i) {
+        summe += static_cast<std::int64_t>(d[i]) * faktoren[i];
+    }
+    return summe;
+}
+
 }  // namespace
 
 std::int64_t mod10(std::int64_t x) {
@@ -32,14 +47,12 @@ std::int64_t quersumme(std::int64_t x) {
 
 std::int64_t iterierteQuersumme(std::int64_t x) {
     pruefeNichtNegativ(x);
-    while (x >= 10) {
-        x = quersumme(x);
-    }
-    return x;
+    // A digit sum keeps the remainder by 9, so repeating it ends at the
+    // digital root: the same result without the loop.
+    return x == 0 ? 0 : 1 + (x - 1) % 9;
 }
 
-bool leseZwoelfZiffern(const std::string& value, const std::vector<int>& faktoren,
-                       std::array<int, 12>& ziffern) {
+bool leseZwoelfZiffern(const std::string& value, const std::vector<int>& faktoren, Ziffern& ziffern) {
     if (value.size() < ANZAHL || faktoren.size() != ANZAHL) {
         return false;
     }
@@ -47,48 +60,54 @@ bool leseZwoelfZiffern(const std::string& value, const std::vector<int>& faktore
         if (value[i] < '0' || value[i] > '9') {
             return false;
         }
-        ziffern[i] = value[i] - '0';
-    }
-    return true;
-}
-
-bool gewichteteSumme(const std::string& value, const std::vector<int>& faktoren, std::int64_t& summe) {
-    std::array<int, 12> d;
-    if (!leseZwoelfZiffern(value, faktoren, d)) {
-        return false;
-    }
-    summe = 0;
-    for (std::size_t i = 0; i < ANZAHL; ++i) {
-        summe += static_cast<std::int64_t>(d[i]) * faktoren[i];
+        ziffern[i] = static_cast<std::uint8_t>(value[i] - '0');
     }
     return true;
 }
 
 bool pruefe11erVerfahren(const std::string& value, int pz, const std::vector<int>& faktoren) {
-    std::int64_t summe = 0;
-    if (!gewichteteSumme(value, faktoren, summe)) {
-        return false;
-    }
-    const std::int64_t rest = summe % 11;
-    return rest == 0 ? pz == 0 : pz == 11 - rest;
+    Ziffern d;
+    return leseZwoelfZiffern(value, faktoren, d) && pruefe11er(d, pz, faktoren);
 }
 
 bool pruefe2erVerfahren(const std::string& value, int pz, const std::vector<int>& faktoren,
                         const std::vector<int>& summanden) {
-    if (summanden.size() > ANZAHL) {
-        throw std::runtime_error(
-            "Der Array mit den im Pruefziffernverfahren notwendigen Summanden hat mehr als die erwarteten 12 Eintraege.");
-    }
-    std::array<int, 12> d;
-    if (!leseZwoelfZiffern(value, faktoren, d)) {
-        return false;
-    }
+    // Too many summands throw whatever the value.
+    pruefeAnzahlSummanden(summanden);
+    Ziffern d;
+    return leseZwoelfZiffern(value, faktoren, d) && pruefe2er(d, pz, faktoren, summanden);
+}
+
+bool pruefe11er(const Ziffern& d, int pz, const std::vector<int>& faktoren) {
+    const std::int64_t rest = gewichteteSumme(d, faktoren) % 11;
+    return rest == 0 ? pz == 0 : pz == 11 - rest;
+}
+
+bool pruefe2er(const Ziffern& d, int pz, const std::vector<int>& faktoren,
+               const std::vector<int>& summanden) {
+    pruefeAnzahlSummanden(summanden);
     std::int64_t summe = 0;
     for (std::size_t i = 0; i < summanden.size(); ++i) {
         const std::int64_t t = mod10(static_cast<std::int64_t>(d[i]) + summanden[i]);
         summe += iterierteQuersumme(t * faktoren[i]);
     }
     return pz == (10 - summe % 10) % 10;
+}
+
+bool pruefeModifiziert11er(const Ziffern& d, int pz, const std::vector<int>& faktoren) {
+    std::int64_t summe = 0;
+    for (std::size_t i = 0; i < ANZAHL; ++i) {
+        std::int64_t produkt = static_cast<std::int64_t>(d[i]) * faktoren[i];
+        if (produkt >= 10) {
+            produkt = produkt % 10 + 1;
+        }
+        summe += produkt;
+    }
+    return pz == (10 - summe % 10) % 10;
+}
+
+bool pruefe11erNrw(const Ziffern& d, int pz, const std::vector<int>& faktoren) {
+    return pz == gewichteteSumme(d, faktoren) % 11;
 }
 
 }  // namespace sarvekrules_42_0

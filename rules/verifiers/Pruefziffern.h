@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/verifiers/FesteMuster.h"
+
 // Check-digit helpers of the tax numbers. Sums and products run in 64 bits:
 // factors and summands come from the caller's data and may be large.
 namespace sarvekrules_42_0 {
@@ -16,12 +18,9 @@ std::int64_t quersumme(std::int64_t x);
 // quersumme repeated until below 10.
 std::int64_t iterierteQuersumme(std::int64_t x);
 
-// The first twelve digits of a tax number in `ziffern`; false when the
+// Reads the twelve digits before a tax number's check digit; false when the
 // value has fewer, or a non-digit among them, or there are not 12 factors.
-bool leseZwoelfZiffern(const std::string& value, const std::vector<int>& faktoren,
-                       std::array<int, 12>& ziffern);
-// The sum of digit times factor over those twelve; false as above.
-bool gewichteteSumme(const std::string& value, const std::vector<int>& faktoren, std::int64_t& summe);
+bool leseZwoelfZiffern(const std::string& value, const std::vector<int>& faktoren, Ziffern& ziffern);
 
 // Valid when the weighted sum leaves 0 with check digit 0, or r with check
 // digit 11 - r; so a remainder of 1 never validates.
@@ -30,5 +29,14 @@ bool pruefe11erVerfahren(const std::string& value, int pz, const std::vector<int
 // iterated digit sums of mod10(digit + summand) times factor.
 bool pruefe2erVerfahren(const std::string& value, int pz, const std::vector<int>& faktoren,
                         const std::vector<int>& summanden);
+
+// The four procedures on digits already read (the first twelve), with 12
+// factors.
+bool pruefe11er(const Ziffern& d, int pz, const std::vector<int>& faktoren);
+bool pruefe2er(const Ziffern& d, int pz, const std::vector<int>& faktoren, const std::vector<int>& summanden);
+// Products of ten or more count as their last digit plus one.
+bool pruefeModifiziert11er(const Ziffern& d, int pz, const std::vector<int>& faktoren);
+// The remainder of the weighted sum by 11 is the check digit.
+bool pruefe11erNrw(const Ziffern& d, int pz, const std::vector<int>& faktoren);
 
 }  // namespace sarvekrules_42_0

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 #include "rules/base/RegexMatch.h"
 #include "rules/base/TextHelper.h"
@@ -46,34 +47,48 @@ void pruefeStellenzahlen(const SteuernummerFormat& format, int landesnummer) {
     }
 }
 
-bool pruefeNachName(const std::string& name, const std::string& value, int pz,
-                    const std::vector<int>& faktoren, const std::vector<int>& summanden) {
-    if (name == "11er-Verfahren") {
-        return pruefe11erVerfahren(value, pz, faktoren);
+bool pruefeNachName(std::string_view name, const Ziffern& d, int pz, const std::vector<int>& faktoren,
+                    const std::vector<int>& summanden) {
+    using namespace std::literals;
+    if (name == "11er-Verfahren"sv) {
+        return pruefe11er(d, pz, faktoren);
     }
-    if (name == "2er-Verfahren") {
-        return pruefe2erVerfahren(value, pz, faktoren, summanden);
+    if (name == "2er-Verfahren"sv) {
+        return pruefe2er(d, pz, faktoren, summanden);
     }
-    if (name == "modifiziertes 11er-Verfahren") {
-        return SteuernummerVerifier::pruefeModifiziertes11erVerfahren(value, pz, faktoren);
+    if (name == "modifiziertes 11er-Verfahren"sv) {
+        return pruefeModifiziert11er(d, pz, faktoren);
     }
-    if (name == "11er-Verfahren-NRW") {
-        return SteuernummerVerifier::pruefe11erVerfahrenNRW(value, pz, faktoren);
+    if (name == "11er-Verfahren-NRW"sv) {
+        return pruefe11erNrw(d, pz, faktoren);
     }
     return false;
+}
+
+// The int of `anzahl` digits from `von`.
+int zahl(const Ziffern& ziffern, std::size_t von, std::size_t anzahl) {
+    int wert = 0;
+    for (std::size_t i = von; i < von + anzahl; ++i) {
+        wert = wert * 10 + ziffern[i];
+    }
+    return wert;
 }
 
 }  // namespace
 
 int SteuernummerVerifier::check(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
-    if (!passtBundesform(value)) {
+    Ziffern ziffern;
+    if (!leseDreizehnZiffern(value, ziffern) || ziffern[4] != 0) {
         return VerifierFehlerId::STEUERNUMMER_FORMAT;
     }
     if (defdaten == nullptr) {
         return VerifierFehlerId::GUELTIG;
     }
-    const int finanzamtsnummer = ziffernWert(std::string_view(value).substr(0, 4));
-    return pruefeVerfahren(value, defdaten, finanzamtsnummer, defdaten->isFinanzamtBekannt(finanzamtsnummer));
+    const int finanzamtsnummer = zahl(ziffern, 0, 4);
+    if (!defdaten->isFinanzamtBekannt(finanzamtsnummer)) {
+        return VerifierFehlerId::STEUERNUMMER_FINANZAMT;
+    }
+    return pruefeZiffern(ziffern, value, *defdaten, finanzamtsnummer);
 }
 
 int SteuernummerVerifier::pruefeVerfahren(const std::string& value, const IDefdatenSteuernummer* defdaten,
@@ -94,30 +109,36 @@ int SteuernummerVerifier::pruefeVerfahren(const std::string& value, const IDefda
     if (defdaten == nullptr) {
         return VerifierFehlerId::GUELTIG;
     }
-    if (!finanzamtBekannt || !passtDreizehnZiffern(value)) {
+    Ziffern ziffern;
+    if (!finanzamtBekannt || !leseDreizehnZiffern(value, ziffern)) {
         return VerifierFehlerId::STEUERNUMMER_FINANZAMT;
     }
-    const std::string_view ziffern(value);
-    const int landesnummer = ziffernWert(ziffern.substr(0, 2));
-    const int stellenBezirk = defdaten->getSteuernummerFormat(landesnummer).getAnzahlStellenBezirk();
+    return pruefeZiffern(ziffern, value, *defdaten, finanzamtsnummer);
+}
+
+int SteuernummerVerifier::pruefeZiffern(const Ziffern& ziffern, const std::string& value,
+                                        const IDefdatenSteuernummer& defdaten, int finanzamtsnummer) const {
+    const int landesnummer = zahl(ziffern, 0, 2);
+    const int stellenBezirk = defdaten.getSteuernummerFormat(landesnummer).getAnzahlStellenBezirk();
     pruefeStellenBezirk(stellenBezirk, landesnummer);
-    const int bezirksnummer = stellenBezirk == 0 ? -1 : ziffernWert(ziffern.substr(5, stellenBezirk));
+    const int bezirksnummer =
+        stellenBezirk == 0 ? -1 : zahl(ziffern, 5, static_cast<std::size_t>(stellenBezirk));
     if (bezirksnummer == 0) {
         return VerifierFehlerId::STEUERNUMMER_BEZIRK;
     }
-    for (const auto& negativ : defdaten->getNegativmuster(landesnummer)) {
+    for (const auto& negativ : defdaten.getNegativmuster(landesnummer)) {
         if (passtNegativmuster(negativ.first, value)) {
             return VerifierFehlerId::STEUERNUMMER_NEGATIVMUSTER;
         }
     }
     const SteuernummerPruefverfahren& verfahren =
-        defdaten->getPruefverfahren(landesnummer, finanzamtsnummer, bezirksnummer);
+        defdaten.getPruefverfahren(landesnummer, finanzamtsnummer, bezirksnummer);
     if (verfahren.getFaktoren().size() != 12) {
         throw std::runtime_error(
             "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die erwartete Laenge 12.");
     }
-    const int pz = value[12] - '0';
-    return pruefeNachName(verfahren.getName(), value, pz, verfahren.getFaktoren(), verfahren.getSummanden())
+    return pruefeNachName(verfahren.getName(), ziffern, ziffern[12], verfahren.getFaktoren(),
+                          verfahren.getSummanden())
                ? VerifierFehlerId::GUELTIG
                : VerifierFehlerId::STEUERNUMMER_PRUEFZIFFER;
 }
@@ -231,25 +252,14 @@ std::pair<std::string, std::string> SteuernummerVerifier::convertToOberflaeche(
 
 bool SteuernummerVerifier::pruefeModifiziertes11erVerfahren(const std::string& value, int pz,
                                                             const std::vector<int>& faktoren) {
-    std::array<int, 12> d;
-    if (!leseZwoelfZiffern(value, faktoren, d)) {
-        return false;
-    }
-    std::int64_t summe = 0;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-        std::int64_t produkt = static_cast<std::int64_t>(d[i]) * faktoren[i];
-        if (produkt >= 10) {
-            produkt = produkt % 10 + 1;
-        }
-        summe += produkt;
-    }
-    return pz == (10 - summe % 10) % 10;
+    Ziffern d;
+    return leseZwoelfZiffern(value, faktoren, d) && pruefeModifiziert11er(d, pz, faktoren);
 }
 
 bool SteuernummerVerifier::pruefe11erVerfahrenNRW(const std::string& value, int pz,
                                                   const std::vector<int>& faktoren) {
-    std::int64_t summe = 0;
-    return gewichteteSumme(value, faktoren, summe) && pz == summe % 11;
+    Ziffern d;
+    return leseZwoelfZiffern(value, faktoren, d) && pruefe11erNrw(d, pz, faktoren);
 }
 
 SteuernummerVerifier& getSteuernummerVerifier() {

@@ -9,6 +9,7 @@
 
 #include "rules/base/Regex.h"
 #include "rules/interfaces/IFeldtypVordefiniert.h"
+#include "rules/verifiers/FesteMuster.h"
 
 namespace sarvekrules_42_0 {
 
@@ -50,6 +51,8 @@ public:
     static bool pruefe11erVerfahrenNRW(const std::string& value, int pz, const std::vector<int>& faktoren);
 
 private:
+    int pruefeZiffern(const Ziffern& ziffern, const std::string& value, const IDefdatenSteuernummer& defdaten,
+                      int finanzamtsnummer) const;
     // Null when the text does not compile; remembered either way, since a
     // text compiles the same every time.
     const Regex* getNegativmuster(const std::string& text) const;

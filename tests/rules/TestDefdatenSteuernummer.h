@@ -4,6 +4,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -139,11 +141,12 @@ public:
     }
     bool isLaenderkuerzelBekannt(const std::string& text) const override { return kuerzel.count(text) > 0; }
 
-    std::map<int, TestFormat> formate;
-    std::map<int, TestVerfahren> verfahren;
+    // Hashed, so that the benchmark measures the verifier more than the data.
+    std::unordered_map<int, TestFormat> formate;
+    std::unordered_map<int, TestVerfahren> verfahren;
     TestVerfahren berlinB{"11er-Verfahren", {0, 0, 2, 9, 0, 8, 7, 6, 5, 4, 3, 2}};
-    std::set<int> finanzaemter;
-    std::map<int, Negativmuster> negativmuster;
+    std::unordered_set<int> finanzaemter;
+    std::unordered_map<int, Negativmuster> negativmuster;
     std::set<std::string> kuerzel;
 
 private:
