@@ -6,12 +6,6 @@ namespace sarvekrules_42_0 {
 
 namespace {
 
-void pruefeNichtNegativ(std::int64_t x) {
-    if (x < 0) {
-        throw std::domain_error("Parameter ist negativ.");
-    }
-}
-
 constexpr std::size_t ANZAHL = 12;
 
 void pruefeAnzahlSummanden(const std::vector<int>& summanden) {
@@ -31,25 +25,19 @@ std::int64_t gewichteteSumme(const Ziffern& d, const std::vector<int>& faktoren)
 
 }  // namespace
 
-std::int64_t mod10(std::int64_t x) {
-    pruefeNichtNegativ(x);
-    return x % 10;
+void wirfNegativ() {
+    throw std::domain_error("Parameter ist negativ.");
 }
 
 std::int64_t quersumme(std::int64_t x) {
-    pruefeNichtNegativ(x);
+    if (x < 0) {
+        wirfNegativ();
+    }
     std::int64_t summe = 0;
     for (; x > 0; x /= 10) {
         summe += x % 10;
     }
     return summe;
-}
-
-std::int64_t iterierteQuersumme(std::int64_t x) {
-    pruefeNichtNegativ(x);
-    // A digit sum keeps the remainder by 9, so repeating it ends at the
-    // digital root: the same result without the loop.
-    return x == 0 ? 0 : 1 + (x - 1) % 9;
 }
 
 bool leseZwoelfZiffern(const std::string& value, const std::vector<int>& faktoren, Ziffern& ziffern) {

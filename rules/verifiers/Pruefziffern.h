@@ -11,12 +11,26 @@
 // factors and summands come from the caller's data and may be large.
 namespace sarvekrules_42_0 {
 
-// Each throws std::domain_error "Parameter ist negativ." for x < 0.
-std::int64_t mod10(std::int64_t x);
+// Throws std::domain_error "Parameter ist negativ.".
+[[noreturn]] void wirfNegativ();
+
+// Each throws for x < 0. Inline, as the procedures call them per digit.
+inline std::int64_t mod10(std::int64_t x) {
+    if (x < 0) {
+        wirfNegativ();
+    }
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(x) % 10);
+}
 // The sum of the decimal digits; 0 for 0.
 std::int64_t quersumme(std::int64_t x);
-// quersumme repeated until below 10.
-std::int64_t iterierteQuersumme(std::int64_t x);
+// quersumme repeated until below 10: a digit sum keeps the remainder by 9,
+// so that ends at the digital root.
+inline std::int64_t iterierteQuersumme(std::int64_t x) {
+    if (x < 0) {
+        wirfNegativ();
+    }
+    return x == 0 ? 0 : static_cast<std::int64_t>(1 + (static_cast<std::uint64_t>(x) - 1) % 9);
+}
 
 // Reads the twelve digits before a tax number's check digit; false when the
 // value has fewer, or a non-digit among them, or there are not 12 factors.

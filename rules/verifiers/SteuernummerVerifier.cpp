@@ -65,6 +65,10 @@ bool pruefeNachName(std::string_view name, const Ziffern& d, int pz, const std::
     return false;
 }
 
+int landesnummerVon(const Ziffern& ziffern) {
+    return ziffern[0] * 10 + ziffern[1];
+}
+
 // The int of `anzahl` digits from `von`.
 int zahl(const Ziffern& ziffern, std::size_t von, std::size_t anzahl) {
     int wert = 0;
@@ -84,7 +88,7 @@ int SteuernummerVerifier::check(const std::string& value, const IDefdatenSteuern
     if (defdaten == nullptr) {
         return VerifierFehlerId::GUELTIG;
     }
-    const int finanzamtsnummer = zahl(ziffern, 0, 4);
+    const int finanzamtsnummer = landesnummerVon(ziffern) * 100 + ziffern[2] * 10 + ziffern[3];
     if (!defdaten->isFinanzamtBekannt(finanzamtsnummer)) {
         return VerifierFehlerId::STEUERNUMMER_FINANZAMT;
     }
@@ -118,7 +122,7 @@ int SteuernummerVerifier::pruefeVerfahren(const std::string& value, const IDefda
 
 int SteuernummerVerifier::pruefeZiffern(const Ziffern& ziffern, const std::string& value,
                                         const IDefdatenSteuernummer& defdaten, int finanzamtsnummer) const {
-    const int landesnummer = zahl(ziffern, 0, 2);
+    const int landesnummer = landesnummerVon(ziffern);
     const int stellenBezirk = defdaten.getSteuernummerFormat(landesnummer).getAnzahlStellenBezirk();
     pruefeStellenBezirk(stellenBezirk, landesnummer);
     const int bezirksnummer =

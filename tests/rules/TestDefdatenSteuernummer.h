@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,53 @@ public:
 
 using Negativmuster = std::vector<std::pair<std::string, std::string>>;
 
+// Values by Landesnummer, looked up by index as generated data would, so
+// that the benchmark measures the verifier more than the data. A number
+// without value throws std::out_of_range, as a map's at() does.
+template <typename T>
+class NachLandesnummer {
+public:
+    void emplace(int nummer, T wert) {
+        eintraege.at(static_cast<std::size_t>(nummer)).emplace(std::move(wert));
+    }
+    T& at(int nummer) { return const_cast<T&>(static_cast<const NachLandesnummer&>(*this).at(nummer)); }
+    const T& at(int nummer) const {
+        const std::optional<T>& eintrag = eintraege.at(static_cast<std::size_t>(nummer));
+        if (!eintrag) {
+            throw std::out_of_range("Landesnummer ohne Eintrag");
+        }
+        return *eintrag;
+    }
+    T& operator[](int nummer) {
+        std::optional<T>& eintrag = eintraege.at(static_cast<std::size_t>(nummer));
+        if (!eintrag) {
+            eintrag.emplace();
+        }
+        return *eintrag;
+    }
+    // Null without value.
+    const T* finde(int nummer) const {
+        return nummer >= 0 && nummer < 100 && eintraege[static_cast<std::size_t>(nummer)]
+                   ? &*eintraege[static_cast<std::size_t>(nummer)]
+                   : nullptr;
+    }
+
+private:
+    std::array<std::optional<T>, 100> eintraege;
+};
+
+// The known four-digit tax-office numbers.
+class Finanzaemter {
+public:
+    void insert(int nummer) { bekannt.set(static_cast<std::size_t>(nummer)); }
+    bool count(int nummer) const {
+        return nummer >= 0 && nummer < 10000 && bekannt[static_cast<std::size_t>(nummer)];
+    }
+
+private:
+    std::bitset<10000> bekannt;
+};
+
 class TestDefdatenSteuernummer : public IDefdatenSteuernummer {
 public:
     TestDefdatenSteuernummer() {
@@ -107,11 +155,13 @@ public:
                               TestVerfahren("11er-Verfahren-NRW", {0, 3, 2, 1, 0, 7, 6, 5, 4, 3, 2, 1}));
         }
 
-        finanzaemter = {1010, 1020, 1030, 1113, 1114, 1115, 2111, 2113, 2115, 2201, 2210, 2216,
-                        2313, 2314, 2315, 2457, 2460, 2471, 2601, 2602, 2603, 2701, 2702, 2706,
-                        2801, 2804, 2805, 3046, 3048, 3049, 3102, 3103, 3105, 3202, 3203, 3204,
-                        4069, 4070, 4072, 4151, 4154, 4155, 5101, 5102, 5103, 5201, 5202, 5203,
-                        5301, 5302, 5303, 9101, 9102, 9103, 9201, 9202, 9203};
+        for (int amt :
+             {1010, 1020, 1030, 1113, 1114, 1115, 2111, 2113, 2115, 2201, 2210, 2216, 2313, 2314, 2315,
+              2457, 2460, 2471, 2601, 2602, 2603, 2701, 2702, 2706, 2801, 2804, 2805, 3046, 3048, 3049,
+              3102, 3103, 3105, 3202, 3203, 3204, 4069, 4070, 4072, 4151, 4154, 4155, 5101, 5102, 5103,
+              5201, 5202, 5203, 5301, 5302, 5303, 9101, 9102, 9103, 9201, 9202, 9203}) {
+            finanzaemter.insert(amt);
+        }
         // Lower Saxony refuses the distinction numbers 9999 and 0000.
         negativmuster[23] = {{"23[0-9]{2}0[0-9]{3}9999[0-9]", "U9999"},
                              {"23[0-9]{2}0[0-9]{3}0000[0-9]", "U0000"}};
@@ -136,17 +186,16 @@ public:
         return verfahren.at(landesnummer);
     }
     const Negativmuster& getNegativmuster(int landesnummer) const override {
-        const auto muster = negativmuster.find(landesnummer);
-        return muster == negativmuster.end() ? keine : muster->second;
+        const Negativmuster* muster = negativmuster.finde(landesnummer);
+        return muster == nullptr ? keine : *muster;
     }
     bool isLaenderkuerzelBekannt(const std::string& text) const override { return kuerzel.count(text) > 0; }
 
-    // Hashed, so that the benchmark measures the verifier more than the data.
-    std::unordered_map<int, TestFormat> formate;
-    std::unordered_map<int, TestVerfahren> verfahren;
+    NachLandesnummer<TestFormat> formate;
+    NachLandesnummer<TestVerfahren> verfahren;
     TestVerfahren berlinB{"11er-Verfahren", {0, 0, 2, 9, 0, 8, 7, 6, 5, 4, 3, 2}};
-    std::unordered_set<int> finanzaemter;
-    std::unordered_map<int, Negativmuster> negativmuster;
+    Finanzaemter finanzaemter;
+    NachLandesnummer<Negativmuster> negativmuster;
     std::set<std::string> kuerzel;
 
 private:
