@@ -1,6 +1,7 @@
 #include "rules/verifiers/Pruefziffern.h"
 
 #include <climits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,6 +73,36 @@ TEST(PruefziffernTest, ModifiziertesElferZaehltGrosseProdukteAlsZiffernsumme) {
                   },
                   "999999999999"),
               std::vector<int>{2});
+}
+
+TEST(PruefziffernTest, WievielePruefziffernJedesVerfahrenNimmt) {
+    std::mt19937 zufall(15);
+    for (int n = 0; n < 500; ++n) {
+        std::string zwoelf;
+        std::vector<int> faktoren;
+        std::vector<int> summanden;
+        std::int64_t summe = 0;
+        for (int i = 0; i < 12; ++i) {
+            zwoelf += static_cast<char>('0' + zufall() % 10);
+            faktoren.push_back(static_cast<int>(zufall() % 1000));
+            summanden.push_back(static_cast<int>(zufall() % 10));
+            summe += (zwoelf.back() - '0') * faktoren.back();
+        }
+        const auto anzahl = [&](auto verfahren) { return akzeptiert(verfahren, zwoelf).size(); };
+        EXPECT_EQ(anzahl([&](auto& v, int pz) { return pruefe2erVerfahren(v, pz, faktoren, summanden); }),
+                  1u);
+        EXPECT_EQ(anzahl([&](auto& v, int pz) {
+                      return SteuernummerVerifier::pruefeModifiziertes11erVerfahren(v, pz, faktoren);
+                  }),
+                  1u);
+        // 11 - 1 = 10 is no digit, nor is a remainder of 10.
+        EXPECT_EQ(anzahl([&](auto& v, int pz) { return pruefe11erVerfahren(v, pz, faktoren); }),
+                  summe % 11 == 1 ? 0u : 1u);
+        EXPECT_EQ(anzahl([&](auto& v, int pz) {
+                      return SteuernummerVerifier::pruefe11erVerfahrenNRW(v, pz, faktoren);
+                  }),
+                  summe % 11 == 10 ? 0u : 1u);
+    }
 }
 
 TEST(PruefziffernTest, GrosseFaktorenRechnenIn64Bit) {
