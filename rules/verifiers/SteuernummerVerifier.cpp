@@ -30,10 +30,14 @@ bool leseGanzeZahl(const std::string& text, int& zahl) {
 
 // The counts of a caller's format must describe a 13-digit federal form:
 // without that check, they would cut the value at the wrong places.
+[[noreturn]] void wirfStellenFehler(int landesnummer) {
+    throw std::runtime_error("Das Steuernummernformat der Landesnummer " + toString(landesnummer) +
+                             " hat ungueltige Stellenzahlen.");
+}
+
 void pruefeStellenBezirk(int stellenBezirk, int landesnummer) {
     if (stellenBezirk < 0 || stellenBezirk > 7) {
-        throw std::runtime_error("Das Steuernummernformat der Landesnummer " + toString(landesnummer) +
-                                 " hat ungueltige Stellenzahlen.");
+        wirfStellenFehler(landesnummer);
     }
 }
 
@@ -41,9 +45,8 @@ void pruefeStellenzahlen(const SteuernummerFormat& format, int landesnummer) {
     const int finanzamt = format.getAnzahlStellenFinanzamt();
     const int bezirk = format.getAnzahlStellenBezirk();
     const int unterscheidung = format.getAnzahlStellenUnterscheidung();
-    pruefeStellenBezirk(bezirk, landesnummer);
-    if (finanzamt < 0 || finanzamt > 4 || unterscheidung < 0 || bezirk + unterscheidung != 7) {
-        pruefeStellenBezirk(-1, landesnummer);
+    if (finanzamt < 0 || finanzamt > 4 || bezirk < 0 || unterscheidung < 0 || bezirk + unterscheidung != 7) {
+        wirfStellenFehler(landesnummer);
     }
 }
 
