@@ -1,6 +1,7 @@
 #include "rules/verifiers/Pruefziffern.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace sarvekrules_42_0 {
 
@@ -15,12 +16,14 @@ void pruefeAnzahlSummanden(const std::vector<int>& summanden) {
     }
 }
 
+// Written out at compile time: this sum is most of an 11er check's work.
+template <std::size_t... I>
+std::int64_t gewichteteSumme(const Ziffern& d, const int* f, std::index_sequence<I...>) {
+    return ((static_cast<std::int64_t>(d[I]) * f[I]) + ...);
+}
+
 std::int64_t gewichteteSumme(const Ziffern& d, const std::vector<int>& faktoren) {
-    std::int64_t summe = 0;
-    for (std::size_t i = 0; i < ANZAHL; ++i) {
-        summe += static_cast<std::int64_t>(d[i]) * faktoren[i];
-    }
-    return summe;
+    return gewichteteSumme(d, faktoren.data(), std::make_index_sequence<ANZAHL>());
 }
 
 }  // namespace
