@@ -1,0 +1,77 @@
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rules/verifiers/FeldtypVordefiniertFactory.h"
+#include "rules/verifiers/SteuernummerVerifier.h"
+#include "tests/rules/TestDefdatenSteuernummer.h"
+
+// Every ctest case runs in a process of its own, so these threads are the
+// first to use the singletons, fixed patterns, tables and caches; the tsan
+// preset runs them under ThreadSanitizer.
+namespace verifiertest {
+namespace {
+
+constexpr int THREADS = 8;
+
+// Starts all threads at once and waits for them.
+template <typename Arbeit>
+void gleichzeitig(Arbeit arbeit) {
+    std::atomic<int> bereit{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&, t] {
+            ++bereit;
+            while (bereit.load() < THREADS) {
+                std::this_thread::yield();
+            }
+            arbeit(t);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+TEST(VerifierNebenlaeufigTest, ErsteBenutzungDerVerifierAusVielenThreads) {
+    const TestDefdatenSteuernummer daten;
+    std::atomic<int> fehler{0};
+    gleichzeitig([&](int) {
+        const bool richtig =
+            FeldtypVordefiniertFactory::getVerifier("Steuernummer").check("2313027606159", &daten) == 0 &&
+            FeldtypVordefiniertFactory::getVerifier("Bundessteuernummer").check("9116012345688", &daten) ==
+                0 &&
+            FeldtypVordefiniertFactory::getVerifier("Bundesfinanzamtsnummer").check("1010", &daten) == 0 &&
+            FeldtypVordefiniertFactory::getVerifier("EinheitswertAktenzeichen")
+                    .check("2801412345678901236", &daten) == 0 &&
+            FeldtypVordefiniertFactory::getVerifier("EinheitswertAktenzeichen")
+                    .convertToIntern("13-123-45673@BE", &daten)
+                    .first == "1113012345673";
+        fehler += richtig ? 0 : 1;
+    });
+    EXPECT_EQ(fehler.load(), 0);
+}
+
+TEST(VerifierNebenlaeufigTest, EinLandesmusterAusVielenThreads) {
+    const TestDefdatenSteuernummer daten;
+    const SteuernummerVerifier& verifier = getSteuernummerVerifier();
+    std::vector<const Regex*> muster(THREADS);
+    std::atomic<int> fehler{0};
+    gleichzeitig([&](int t) {
+        muster[t] = &verifier.getLandesMuster(daten.formate.at(28));
+        const bool richtig =
+            verifier.convertToIntern("01/004/26714@28", &daten).first == "2801000426714" &&
+            verifier.convertToOberflaeche("5101074162363", &daten).first == "101/7416/2363@51";
+        fehler += richtig ? 0 : 1;
+    });
+    EXPECT_EQ(fehler.load(), 0);
+    for (const Regex* eines : muster) {
+        EXPECT_EQ(eines, muster.front());
+    }
+}
+
+}  // namespace
+}  // namespace verifiertest
