@@ -66,8 +66,12 @@ const FormatDefinitionString* alsString(const IFormatDefinition& format) {
 }  // namespace
 
 MetaFeld::MetaFeld(MetaDatenartVZApp* datenart, const FeldDeskriptor& rec)
+    : MetaFeld(datenart, rec, erzeugeFormatDefinition(rec.formatArt, rec.formatSatz, datenart)) {}
+
+MetaFeld::MetaFeld(MetaDatenartVZApp* datenart, const FeldDeskriptor& rec,
+                   std::unique_ptr<IFormatDefinition> format)
     : datenart(datenart),
-      format(erzeugeFormatDefinition(rec.formatArt, rec.formatSatz, datenart)),
+      format(std::move(format)),
       eigenschaften(SCHLUESSEL_TABELLE),
       anzahlSbKz(rec.anzahlSbKz),
       sbKzEintraege(pflichtFeld(rec.sbKz, rec.anzahlSbKz, "SbKz-Tabelle eines Feldes")) {

@@ -32,7 +32,12 @@ enum ValidType : int { VALID_TYPE_UEBERSPRUNGEN = 0 };
 // format, part is computed on first request and kept.
 class MetaFeld : public IMetaFeld, public MetaFeldSchluessel {
 public:
+    // The format is built by erzeugeFormatDefinition from the record.
     MetaFeld(MetaDatenartVZApp* datenart, const FeldDeskriptor& rec);
+    // With a format built elsewhere (null for none); the record's format
+    // kind is not read.
+    MetaFeld(MetaDatenartVZApp* datenart, const FeldDeskriptor& rec,
+             std::unique_ptr<IFormatDefinition> format);
     ~MetaFeld() override;
     MetaFeld(const MetaFeld&) = delete;
     MetaFeld& operator=(const MetaFeld&) = delete;
