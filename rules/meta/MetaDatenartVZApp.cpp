@@ -66,7 +66,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartDeskriptor* rec, const FeldDe
                                      const RegelDeskriptor* const* regelGruppen,
                                      const ContainerDeskriptor* container, const ITableCache* tableCache)
     : eigenschaften(SCHLUESSEL_TABELLE),
-      istQuelldatenart(pflichtFeld(rec, 1, "Datenartsatz")->istQuelldatenart),
+      istQuelldatenart(pflichtFeld(rec, 1, "Satz der Datenart")->istQuelldatenart),
       istZieldatenart(rec->istZieldatenart),
       feldnamenEindeutig(rec->feldnamenEindeutig),
       datum(ersterJanuar(rec->jahr)),
@@ -79,14 +79,14 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartDeskriptor* rec, const FeldDe
     setzeUsbIndexFelder();
     baueRegeln(regelGruppen);
     for (const char* const* bedingung =
-             pflichtFeld(rec->applikationsBedingungen, 1, "Applikationsbedingungen");
+             pflichtFeld(rec->applikationsBedingungen, 1, "Liste der Applikationsbedingungen");
          *bedingung != nullptr; ++bedingung) {
         applikationsBedingungen.insert(*bedingung);
     }
-    for (const SortInfoDeskriptor* info = pflichtFeld(rec->sortInfo, 1, "Sortierinformation");
+    for (const SortInfoDeskriptor* info = pflichtFeld(rec->sortInfo, 1, "Liste der Sortierinformationen");
          info->name != nullptr; ++info) {
         auto& felder = sortInfo[info->name];
-        for (const SortFeldDeskriptor* feld = pflichtFeld(info->felder, 1, "Sortierfelder");
+        for (const SortFeldDeskriptor* feld = pflichtFeld(info->felder, 1, "Liste der Sortierfelder");
              feld->feld != nullptr; ++feld) {
             felder.emplace_back(feld->feld, feld->order);
         }
@@ -153,8 +153,8 @@ MetaContainer& MetaDatenartVZApp::containerFuer(const std::string& pfad, const s
 }
 
 void MetaDatenartVZApp::baueFelder(const FeldDeskriptor* const* feldGruppen, bool vollstaendig) {
-    for (const FeldDeskriptor* const* gruppe = pflichtFeld(feldGruppen, 1, "Feldgruppen"); *gruppe != nullptr;
-         ++gruppe) {
+    for (const FeldDeskriptor* const* gruppe = pflichtFeld(feldGruppen, 1, "Liste der Feldgruppen");
+         *gruppe != nullptr; ++gruppe) {
         for (const FeldDeskriptor* rec = *gruppe; rec->pfadName != nullptr; ++rec) {
             if (vollstaendig) {
                 pruefeAbsolut(rec->pfadName);
@@ -214,7 +214,7 @@ void MetaDatenartVZApp::setzeUsbIndexFelder() {
 }
 
 void MetaDatenartVZApp::baueRegeln(const RegelDeskriptor* const* regelGruppen) {
-    for (const RegelDeskriptor* const* gruppe = pflichtFeld(regelGruppen, 1, "Regelgruppen");
+    for (const RegelDeskriptor* const* gruppe = pflichtFeld(regelGruppen, 1, "Liste der Regelgruppen");
          *gruppe != nullptr; ++gruppe) {
         for (const RegelDeskriptor* rec = *gruppe; rec->pfadName != nullptr; ++rec) {
             const std::string pfad = rec->pfadName;

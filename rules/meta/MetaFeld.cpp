@@ -81,10 +81,11 @@ MetaFeld::MetaFeld(MetaDatenartVZApp* datenart, const FeldDeskriptor& rec,
     eigenschaften.setWert(KEY_UniqueName, Typen::UniqueName(text(rec.uniqueName)));
     eigenschaften.setWert(KEY_PfadName, Typen::PfadName(pfad));
     eigenschaften.setWert(KEY_MaxZeile, Typen::MaxZeile(rec.maxZeile));
-    eigenschaften.setWert(KEY_Pflichtfeld, indexListe(rec.pflichtfeld, rec.anzahlPflichtfeld, "Pflichtfeld"));
+    eigenschaften.setWert(KEY_Pflichtfeld,
+                          indexListe(rec.pflichtfeld, rec.anzahlPflichtfeld, "Pflichtfeldliste"));
     eigenschaften.setWert(
         KEY_VordruckPflichtfeld,
-        indexListe(rec.vordruckPflichtfeld, rec.anzahlVordruckPflichtfeld, "VordruckPflichtfeld"));
+        indexListe(rec.vordruckPflichtfeld, rec.anzahlVordruckPflichtfeld, "VordruckPflichtfeldliste"));
     eigenschaften.setWert(KEY_Validierung, Typen::Validierung(rec.validierung));
     eigenschaften.setWert(KEY_FormatKennzeichen, Typen::FormatKennzeichen(text(rec.formatKennzeichen)));
     eigenschaften.setWert(KEY_EingefuegtKennzeichen,
