@@ -16,6 +16,7 @@
 #include "rules/interfaces/IMetaFeld.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/MetaFeld.h"
+#include "tests/support/KleineDatenartSaetze.h"
 
 namespace {
 
@@ -23,39 +24,7 @@ using namespace sarvekrules_42_0;
 
 constexpr std::size_t ANZAHL = 1000;
 
-const ZahlFormatSatz ZAHL{false, true, true, -1, -1, -1, -1, 1, -1, 10, false, "", ""};
-const char* const KEINE_BEDINGUNGEN[] = {nullptr};
-const SortInfoDeskriptor KEINE_SORTIERUNG[] = {{nullptr, nullptr}};
-const DatenartDeskriptor DATENART{"1",
-                                  ',',
-                                  false,
-                                  false,
-                                  KEINE_BEDINGUNGEN,
-                                  KEINE_SORTIERUNG,
-                                  "D",
-                                  "Lang",
-                                  2021,
-                                  2021,
-                                  "",
-                                  "A",
-                                  "V",
-                                  "B",
-                                  true,
-                                  -1,
-                                  "s",
-                                  "h",
-                                  false,
-                                  false,
-                                  false,
-                                  false,
-                                  false,
-                                  false,
-                                  "R",
-                                  "1",
-                                  "n",
-                                  "av",
-                                  "an",
-                                  false};
+const DatenartDeskriptor DATENART = testsupport::kleinerDatenartSatz();
 const ContainerDeskriptor CONTAINER[] = {
     {"/V", 10, nullptr, 3, ""}, {"/V/G", 5, nullptr, -1, nullptr}, {nullptr, 0, nullptr, 0, nullptr}};
 
@@ -68,40 +37,12 @@ public:
             pfade.push_back((i % 2 == 0 ? "/V/" : "/V/G/") + namen.back());
         }
         for (std::size_t i = 0; i < ANZAHL; ++i) {
-            felder.push_back(FeldDeskriptor{static_cast<int32_t>(i),
-                                            0,
-                                            nullptr,
-                                            0,
-                                            nullptr,
-                                            namen[i].c_str(),
-                                            pfade[i].c_str(),
-                                            1,
-                                            false,
-                                            FORMAT_ART_ZAHL,
-                                            &ZAHL,
-                                            "",
-                                            "",
-                                            "",
-                                            false,
-                                            "",
-                                            false,
-                                            false,
-                                            "",
-                                            "",
-                                            false,
-                                            nullptr,
-                                            false,
-                                            0,
-                                            0,
-                                            nullptr,
-                                            0,
-                                            nullptr});
+            felder.push_back(
+                testsupport::zahlFeld(static_cast<int32_t>(i), namen[i].c_str(), pfade[i].c_str()));
         }
-        felder.push_back(FeldDeskriptor{});
+        felder.push_back(testsupport::FELD_ENDE);
         const FeldDeskriptor* const gruppen[] = {felder.data(), nullptr};
-        const RegelDeskriptor keineRegeln[] = {
-            {nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr}};
-        const RegelDeskriptor* const regelGruppen[] = {keineRegeln, nullptr};
+        const RegelDeskriptor* const regelGruppen[] = {&testsupport::REGEL_ENDE, nullptr};
         modell = std::make_unique<MetaDatenartVZApp>(&DATENART, gruppen, regelGruppen, CONTAINER, nullptr);
     }
 

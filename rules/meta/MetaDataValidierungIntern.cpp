@@ -22,6 +22,20 @@ std::invalid_argument feldFehler(const std::string& name) {
     return std::invalid_argument("Feld <" + name + "> in Regelmenge nicht definiert");
 }
 
+// The text `nameKey` of every entry of the container's list `listeKey`;
+// none without container.
+template <typename Liste>
+std::set<std::string> namenDerListe(const IMetaContainer* container, const char* listeKey,
+                                    const char* nameKey) {
+    std::set<std::string> namen;
+    if (container != nullptr) {
+        for (const IMetaEntity* eintrag : liesEigenschaft<Liste>(*container, listeKey)) {
+            namen.insert(liesEigenschaft<std::string>(*eintrag, nameKey));
+        }
+    }
+    return namen;
+}
+
 template <typename Map>
 int eintragOder(const Map& map, const std::string& key, int sonst) {
     const auto eintrag = map.find(key);
@@ -219,25 +233,13 @@ std::set<std::string>& MetaDataValidierungIntern::getFelderUndContainer(std::set
 }
 
 std::set<std::string> MetaDataValidierungIntern::getContainerListe(const std::string& pfad) const {
-    std::set<std::string> pfade;
-    if (const IMetaContainer* container = datenart->getMetaContainer(pfad)) {
-        for (const IMetaContainer* unter :
-             liesEigenschaft<MetaContainerTypen::ContainerListe>(*container, Container::KEY_ContainerListe)) {
-            pfade.insert(liesEigenschaft<MetaContainerTypen::PfadName>(*unter, Container::KEY_PfadName));
-        }
-    }
-    return pfade;
+    return namenDerListe<MetaContainerTypen::ContainerListe>(
+        datenart->getMetaContainer(pfad), Container::KEY_ContainerListe, Container::KEY_PfadName);
 }
 
 std::set<std::string> MetaDataValidierungIntern::getFelderListe(const std::string& pfad) const {
-    std::set<std::string> namen;
-    if (const IMetaContainer* container = datenart->getMetaContainer(pfad)) {
-        for (const IMetaFeld* feld :
-             liesEigenschaft<MetaContainerTypen::FelderListe>(*container, Container::KEY_FelderListe)) {
-            namen.insert(liesEigenschaft<MetaFeldTypen::UniqueName>(*feld, Feld::KEY_UniqueName));
-        }
-    }
-    return namen;
+    return namenDerListe<MetaContainerTypen::FelderListe>(datenart->getMetaContainer(pfad),
+                                                          Container::KEY_FelderListe, Feld::KEY_UniqueName);
 }
 
 int MetaDataValidierungIntern::getMaxUsbFuerVordruck(const std::string& name) const {

@@ -19,65 +19,29 @@
 #include "rules/meta/MetaFeld.h"
 #include "rules/meta/MetaFunktionen.h"
 #include "tests/rules/FehlerText.h"
+#include "tests/support/KleineDatenartSaetze.h"
 #include "tests/support/TestDatenart.h"
 
 using namespace sarvekrules_42_0;
 
 namespace {
 
-const ZahlFormatSatz ZAHL{false, true, true, -1, -1, -1, -1, 1, -1, 5, false, "", ""};
+using testsupport::zahlFeld;
+
 const char* const KEINE_WERTE[] = {nullptr};
 const EnumerationFormatSatz LEER{"", KEINE_WERTE, nullptr, nullptr, nullptr, ""};
-const char* const KEINE_BEDINGUNGEN[] = {nullptr};
-const SortInfoDeskriptor KEINE_SORTIERUNG[] = {{nullptr, nullptr}};
-
-FeldDeskriptor zahlFeld(int32_t nummer, const char* name, const char* pfad, int32_t maxZeile = 1) {
-    return FeldDeskriptor{
-        nummer, 0,       nullptr, 0,  nullptr, name,    pfad,  maxZeile, false, FORMAT_ART_ZAHL,
-        &ZAHL,  "",      "",      "", false,   "",      false, false,    "",    "",
-        false,  nullptr, false,   0,  0,       nullptr, 0,     nullptr};
-}
 
 // The records of a small Datenart, changed by each case before it is built.
 struct Aufbau {
-    DatenartDeskriptor datenart{"1",
-                                ',',
-                                false,
-                                false,
-                                KEINE_BEDINGUNGEN,
-                                KEINE_SORTIERUNG,
-                                "D",
-                                "Lang",
-                                2021,
-                                2021,
-                                "3.2",
-                                "A",
-                                "V",
-                                "B",
-                                true,
-                                -1,
-                                "s",
-                                "h",
-                                false,
-                                false,
-                                false,
-                                false,
-                                false,
-                                false,
-                                "R",
-                                "1",
-                                "n",
-                                "av",
-                                "an",
-                                false};
+    DatenartDeskriptor datenart = testsupport::kleinerDatenartSatz();
     std::vector<ContainerDeskriptor> container{{"/V", 2, nullptr, -1, ""}};
     std::vector<FeldDeskriptor> felder{zahlFeld(1, "F", "/V/F")};
     std::vector<RegelDeskriptor> regeln;
 
     std::unique_ptr<MetaDatenartVZApp> baue() {
         container.push_back({nullptr, 0, nullptr, 0, nullptr});
-        felder.push_back(zahlFeld(0, nullptr, nullptr));
-        regeln.push_back({nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr});
+        felder.push_back(testsupport::FELD_ENDE);
+        regeln.push_back(testsupport::REGEL_ENDE);
         const FeldDeskriptor* const feldGruppen[] = {felder.data(), nullptr};
         const RegelDeskriptor* const regelGruppen[] = {regeln.data(), nullptr};
         return std::make_unique<MetaDatenartVZApp>(&datenart, feldGruppen, regelGruppen, container.data(),

@@ -23,24 +23,19 @@
 // and a reference to an unknown field number, which is skipped.
 namespace testsupport {
 
-// Counts its deletions.
-class ZaehlenderXMLReader : public sarvekrules_42_0::IXMLReader {
+// A reader or writer that counts its deletions.
+template <class Schnittstelle>
+class Zaehlend : public Schnittstelle {
 public:
-    explicit ZaehlenderXMLReader(int& geloescht) : geloescht(geloescht) {}
-    ~ZaehlenderXMLReader() override { ++geloescht; }
+    explicit Zaehlend(int& geloescht) : geloescht(geloescht) {}
+    ~Zaehlend() override { ++geloescht; }
 
 private:
     int& geloescht;
 };
 
-class ZaehlenderXMLWriter : public sarvekrules_42_0::IXMLWriter {
-public:
-    explicit ZaehlenderXMLWriter(int& geloescht) : geloescht(geloescht) {}
-    ~ZaehlenderXMLWriter() override { ++geloescht; }
-
-private:
-    int& geloescht;
-};
+using ZaehlenderXMLReader = Zaehlend<sarvekrules_42_0::IXMLReader>;
+using ZaehlenderXMLWriter = Zaehlend<sarvekrules_42_0::IXMLWriter>;
 
 class TestDatenart {
 public:
