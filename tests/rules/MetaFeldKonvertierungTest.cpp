@@ -17,6 +17,7 @@
 #include "rules/interfaces/IMetaFeld.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/MetaFeld.h"
+#include "rules/values/DarstellungsKonverter.h"
 #include "tests/rules/FehlerText.h"
 #include "tests/support/TestDatenart.h"
 
@@ -251,4 +252,20 @@ TEST_F(MetaFeldKonvertierungTest, LaengenMitDarstellung) {
               "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
     EXPECT_EQ(fehlerText([&] { laenge("Datum", "MaxLaenge", parameter({std::string("x")})); }),
               "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
+}
+
+TEST(MetaFeldQuelldatenart, PruefungMitPamoTexten) {
+    // A take-over source checks with the procedure's own texts.
+    const auto befund = [](bool quelldatenart) {
+        const TestDatenart test(quelldatenart);
+        const auto& feld = static_cast<const MetaFeld&>(*test.datenart().getMetaFeld("JaNein"));
+        const DarstellungsKonverter konverter(',', DarstellungsInformation(), 2021);
+        return feld.pruefeWert("Q", konverter, nullptr);
+    };
+    EXPECT_EQ(
+        befund(false),
+        "'$/[]/JaNein[1]$': Unzulässiges Zeichen: Es darf nur 'J' (für Ja) oder 'N' (für Nein) eingetragen werden.");
+    EXPECT_EQ(
+        befund(true),
+        "Der im Feld '$/[]/JaNein[1]$' enthaltene Wert darf nur 'J' (für Ja) oder 'N' (für Nein) sein.");
 }
