@@ -150,8 +150,6 @@ TEST_F(MetaDataValidierungTest, UsbZeilenUndFormate) {
     EXPECT_EQ(meta.getMaxZeile("Fehlt"), 0);
     EXPECT_NE(dynamic_cast<const FormatDefinitionZahl*>(meta.getFormatDefinition("Betrag")), nullptr);
     EXPECT_EQ(meta.getFormatDefinition("Fehlt"), nullptr);
-    // Kind 6 gives no format yet.
-    EXPECT_EQ(meta.getFormatDefinition("IBAN"), nullptr);
 }
 
 TEST(MetaDataValidierungOhneVZ, DatumsErgaenzungUndFehlendeEigenschaften) {

@@ -234,14 +234,25 @@ TEST(MetaDatenartAufbau, IndexFeldUnterhalbDesSbKzSchluessels) {
     EXPECT_EQ(codeerzeugung([&] { datenart->getMetaFeld("F")->getSbKzText({1, 1}, "A"); }), "ja");
 }
 
+TEST(MetaDatenartAufbau, FeldOhneFormat) {
+    // A kind outside 0 to 9 gives no format.
+    Aufbau aufbau;
+    aufbau.felder[0].formatArt = 10;
+    const auto datenart = aufbau.baue();
+    const IMetaFeld& ohne = *datenart->getMetaFeld("F");
+    EXPECT_EQ(datenart->getFormatDefinition("F"), nullptr);
+    EXPECT_FALSE(istZahlFormat("F", datenart->getMetaDataValidierung()));
+    EXPECT_EQ(codeerzeugung([&] { ohne.getWert("Feldtyp"); }), "ja");
+    EXPECT_EQ(codeerzeugung([&] { ohne.konvertiere("x", nullptr, true, nullptr); }), "ja");
+    EXPECT_EQ(codeerzeugung([&] { ohne.getWertParams("Validierung", {boost::any(std::string("x"))}); }),
+              "ja");
+    // Its record properties stay readable.
+    EXPECT_EQ(liesEigenschaft<std::string>(ohne, "PfadName"), "/V/F");
+}
+
 TEST(MetaDatenartAufbau, FehlerhafteCodeerzeugungBeimAbfragen) {
     testsupport::TestDatenart test;
     const MetaDatenartVZApp& datenart = test.datenart();
-    const IMetaFeld& iban = *datenart.getMetaFeld("IBAN");
-    EXPECT_EQ(codeerzeugung([&] { iban.getWert("Feldtyp"); }), "ja");
-    EXPECT_EQ(codeerzeugung([&] { iban.konvertiere("x", nullptr, true, nullptr); }), "ja");
-    EXPECT_EQ(codeerzeugung([&] { iban.getWertParams("Validierung", {boost::any(std::string("x"))}); }),
-              "ja");
     const IMetaFeld& betrag = *datenart.getMetaFeld("Betrag");
     EXPECT_EQ(codeerzeugung([&] { betrag.getWertParams("WertZuordnung", {}); }), "ja");
     const IMetaFeld* keinZiel = nullptr;

@@ -147,7 +147,6 @@ TEST(MetaFunktionenTest, FreieFunktionen) {
     EXPECT_FALSE(hatMetaFeld("Fehlt", meta));
     EXPECT_TRUE(istZahlFormat("Betrag", meta));
     EXPECT_FALSE(istZahlFormat("Text", meta));
-    EXPECT_FALSE(istZahlFormat("IBAN", meta));
 }
 
 TEST(MetaFunktionenTest, ValidatorExceptionNenntDieDatenart) {
