@@ -14,7 +14,8 @@ struct ContainerDeskriptor {
     const char* indexFields;
     // -1: none.
     int32_t maxUSB;
-    // The path of the USB index field; read for top-level groups only.
+    // The path of the USB index field; read for top-level groups only, null
+    // for none.
     const char* usbIndexFeld;
 };
 

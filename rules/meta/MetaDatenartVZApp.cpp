@@ -128,7 +128,7 @@ void MetaDatenartVZApp::baueContainer(const ContainerDeskriptor* container) {
         } else {
             wurzelContainer.push_back(&neu);
             containerNachName[lastPathSegment(pfad)] = &neu;
-            neu.setUsbIndexFeldText(pflichtText(rec->usbIndexFeld, "USB-Indexfeld eines Vordrucks"));
+            neu.setUsbIndexFeldText(rec->usbIndexFeld != nullptr ? rec->usbIndexFeld : "");
             neu.setzeMaxIndices(nullptr, rec->maxIndex);
         }
         hatIndexFields = hatIndexFields || (rec->indexFields != nullptr && *rec->indexFields != '\0');

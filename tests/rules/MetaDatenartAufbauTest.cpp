@@ -121,6 +121,7 @@ TEST(MetaDatenartAufbau, DoppeltePfadeBleibenImBesitz) {
     {
         const auto datenart = doppelt.baue();
         datenart->setXMLReader(new testsupport::ZaehlenderXMLReader(geloescht));
+        datenart->setXMLWriter(new testsupport::ZaehlenderXMLWriter(geloescht));
         // The index names the later object; the first stays where it is
         // listed.
         const IMetaFeld* feld = datenart->getMetaFeld("/V/F");
@@ -133,7 +134,17 @@ TEST(MetaDatenartAufbau, DoppeltePfadeBleibenImBesitz) {
                   2u);
         EXPECT_EQ(liesEigenschaft<std::string>(*datenart->getMetaRegel("R"), "Fehlercode"), "2");
     }
-    EXPECT_EQ(geloescht, 1);
+    EXPECT_EQ(geloescht, 2);
+}
+
+TEST(MetaDatenartAufbau, VordruckOhneUsbText) {
+    Aufbau aufbau;
+    aufbau.container[0].usbIndexFeld = nullptr;
+    const auto datenart = aufbau.baue();
+    EXPECT_TRUE(datenart->getMetaDataValidierung()->getUsbIndexFelder().empty());
+    EXPECT_EQ(
+        liesEigenschaft<MetaContainerTypen::USBIndexFeld>(*datenart->getMetaContainer("/V"), "USBIndexFeld"),
+        nullptr);
 }
 
 TEST(MetaDatenartAufbau, FehlerhafteCodeerzeugung) {
@@ -197,7 +208,6 @@ TEST(MetaDatenartAufbau, FehlerhafteCodeerzeugung) {
              a.felder[0].anzahlSbKz = 1;
              a.felder[0].sbKz = ohneText;
          }},
-        {"Vordruck ohne USB-Text", [](Aufbau& a) { a.container[0].usbIndexFeld = nullptr; }},
         {"Regel ohne Fehlerfeld",
          [](Aufbau& a) {
              a.regeln.push_back({"R", "/V/R", "1", "t", "a", 0, nullptr, nullptr});
