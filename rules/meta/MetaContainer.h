@@ -6,6 +6,7 @@
 #include <boost/any.hpp>
 
 #include "rules/interfaces/IMetaEntity.h"
+#include "rules/interfaces/MetaEigenschaftsTypen.h"
 #include "rules/meta/ContainerDeskriptor.h"
 #include "rules/meta/MetaContainerSchluessel.h"
 #include "rules/meta/MetaEntity.h"
@@ -43,10 +44,10 @@ public:
 
 private:
     MetaEntity eigenschaften;
-    std::vector<const IMetaContainer*> unterContainer;
-    std::vector<const IMetaFeld*> felder;
-    std::vector<const IMetaRegel*> regeln;
-    std::vector<const IMetaFeld*> indexFelder;
+    MetaContainerTypen::ContainerListe unterContainer;
+    MetaContainerTypen::FelderListe felder;
+    MetaContainerTypen::RegelListe regeln;
+    MetaContainerTypen::FelderListe indexFelder;
     std::vector<std::string> indexFeldNamen;
     std::string usbIndexFeldText;
 };

@@ -264,7 +264,7 @@ void MetaDatenartVZApp::setzeEigenschaften(const DatenartDeskriptor& rec) {
     e.setWert(KEY_Dezimaltrenner, Typen::Dezimaltrenner(rec.dezimaltrenner));
     e.setWert(KEY_VZbasiert, Typen::VZbasiert(rec.vzBasiert));
     e.setWert(KEY_ContainerListe, Typen::ContainerListe(wurzelContainer));
-    e.setWert(KEY_ApplikationsBedingungen, applikationsBedingungen);
+    e.setWert(KEY_ApplikationsBedingungen, Typen::ApplikationsBedingungen(applikationsBedingungen));
     if (rec.maxAnzahlUSB != -1) {
         e.setWert(KEY_MaxAnzahlUSB, Typen::MaxAnzahlUSB(rec.maxAnzahlUSB));
     }
@@ -277,7 +277,7 @@ void MetaDatenartVZApp::setzeEigenschaften(const DatenartDeskriptor& rec) {
     e.setWert(KEY_isWithFkCheck, Typen::isWithFkCheck(rec.isWithFkCheck));
     e.setWert(KEY_XMLReader, Typen::XMLReader(nullptr));
     e.setWert(KEY_XMLWriter, Typen::XMLWriter(nullptr));
-    e.setWert(KEY_SortInfo, sortInfo);
+    e.setWert(KEY_SortInfo, Typen::SortInfo(sortInfo));
     e.setWert(KEY_IndexFields, Typen::IndexFields(hatIndexFields));
     e.setWert(KEY_eXMLRootGroupLevelAsRoot, Typen::eXMLRootGroupLevelAsRoot(rec.eXMLRootGroupLevelAsRoot));
     e.setWert(KEY_eXMLRootElementName, Typen::eXMLRootElementName(text(rec.eXMLRootElementName)));
@@ -313,7 +313,8 @@ void MetaDatenartVZApp::setzeQuellEigenschaften(const QuelldatenartDeskriptor& q
         e.setWert(key, false);
     }
     e.setWert(KEY_isWithFkCheck, Typen::isWithFkCheck(quelle.isWithFkCheck()));
-    e.setWert(KEY_ZuordnungReferenzierteQuellfelder, quelle.getZuordnungReferenzierteQuellfelder());
+    e.setWert(KEY_ZuordnungReferenzierteQuellfelder,
+              Typen::ZuordnungReferenzierteQuellfelder(quelle.getZuordnungReferenzierteQuellfelder()));
     e.setWert(KEY_ZielDatenart, Typen::ZielDatenart(&ziel));
     e.setWert(KEY_XMLReader, Typen::XMLReader(nullptr));
     e.setWert(KEY_XMLWriter, Typen::XMLWriter(nullptr));

@@ -20,34 +20,35 @@ using Typen = MetaFeldTypen;
 // The keys that the field's format answers; "Zusatzpruefung" is answered
 // although the key table does not admit it.
 const std::set<std::string>& formatSchluessel() {
-    static const std::set<std::string> schluessel = {"MinLaenge",
-                                                     "MaxLaenge",
-                                                     "Feldtyp",
-                                                     "Muster",
-                                                     "Fehlertext",
-                                                     "Zeilenumbruch",
-                                                     "Nachkommastellen",
-                                                     "MaxNachkommastellen",
-                                                     "Vorzeichen",
-                                                     "Vorkommastellen",
-                                                     "NullErlaubt",
-                                                     "FuehrendeNullen",
-                                                     "Format",
-                                                     "Zusatzpruefung",
-                                                     "WertWahr",
-                                                     "WertFalsch",
-                                                     "EnumerationWerte",
-                                                     "EnumerationOberflaechenwerte",
-                                                     "TeilBekanntArt",
-                                                     "EnumerationCategoryValues",
-                                                     "NoValueValidation",
-                                                     "SValue"};
+    using K = MetaFeldSchluessel;
+    static const std::set<std::string> schluessel = {K::KEY_MinLaenge,
+                                                     K::KEY_MaxLaenge,
+                                                     K::KEY_Feldtyp,
+                                                     K::KEY_Muster,
+                                                     K::KEY_Fehlertext,
+                                                     K::KEY_Zeilenumbruch,
+                                                     K::KEY_Nachkommastellen,
+                                                     K::KEY_MaxNachkommastellen,
+                                                     K::KEY_Vorzeichen,
+                                                     K::KEY_Vorkommastellen,
+                                                     K::KEY_NullErlaubt,
+                                                     K::KEY_FuehrendeNullen,
+                                                     K::KEY_Format,
+                                                     K::KEY_Zusatzpruefung,
+                                                     K::KEY_WertWahr,
+                                                     K::KEY_WertFalsch,
+                                                     K::KEY_EnumerationWerte,
+                                                     K::KEY_EnumerationOberflaechenwerte,
+                                                     K::KEY_TeilBekanntArt,
+                                                     K::KEY_EnumerationCategoryValues,
+                                                     K::KEY_NoValueValidation,
+                                                     K::KEY_SValue};
     return schluessel;
 }
 
-std::vector<unsigned long> indexListe(const uint32_t* werte, uint64_t anzahl, const char* was) {
+Typen::Pflichtfeld indexListe(const uint32_t* werte, uint64_t anzahl, const char* was) {
     pflichtFeld(werte, anzahl, was);
-    return std::vector<unsigned long>(werte, werte + anzahl);
+    return Typen::Pflichtfeld(werte, werte + anzahl);
 }
 
 bool enthaeltNull(const std::vector<unsigned long>& liste) {
@@ -211,7 +212,7 @@ const boost::any& MetaFeld::formatWert(const std::string& key) const {
 
 void MetaFeld::setzeMaxIndices(const IMetaDatenartVZApp* owner) {
     const std::string& pfad = liesEigenschaft<Typen::PfadName>(eigenschaften, KEY_PfadName);
-    std::vector<long> maxIndizes;
+    Typen::MaxIndices maxIndizes;
     for (std::size_t trenner = pfad.find('/', 1); trenner != std::string::npos;
          trenner = pfad.find('/', trenner + 1)) {
         const std::string praefix = pfad.substr(0, trenner);
@@ -231,7 +232,7 @@ void MetaFeld::setzeMaxIndices(const IMetaDatenartVZApp* owner) {
     baueSbKzTabelle(maxIndizes);
 }
 
-void MetaFeld::baueSbKzTabelle(const std::vector<long>& maxIndizes) {
+void MetaFeld::baueSbKzTabelle(const Typen::MaxIndices& maxIndizes) {
     Typen::SbKz tabelle;
     for (uint64_t i = 0; i < anzahlSbKz; ++i) {
         const SbKzEintrag& eintrag = sbKzEintraege[i];

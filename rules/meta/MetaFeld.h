@@ -11,6 +11,7 @@
 
 #include "rules/formats/IFormatDefinition.h"
 #include "rules/interfaces/IMetaFeld.h"
+#include "rules/interfaces/MetaEigenschaftsTypen.h"
 #include "rules/meta/FeldDeskriptor.h"
 #include "rules/meta/LazyWert.h"
 #include "rules/meta/MetaEntity.h"
@@ -79,7 +80,7 @@ private:
     const boost::any& formatWert(const std::string& key) const;
     const IFormatDefinition& formatOderFehler() const;
     const std::string& feldtyp() const;
-    void baueSbKzTabelle(const std::vector<long>& maxIndizes);
+    void baueSbKzTabelle(const MaxIndizes& maxIndizes);
     std::vector<long> sbKzSchluessel(const std::vector<int>& indizes, const std::string& indexWert,
                                      const IMetaFeld* indexFeld) const;
     boost::any validiere(const std::vector<boost::any>& params) const;
