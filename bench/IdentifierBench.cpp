@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/AllokationenJeAufruf.h"
 #include "rules/meta/IdentifierHash.h"
 #include "rules/meta/IdentifierOrdnung.h"
 #include "rules/meta/RtInternalIdentifier.h"
@@ -39,18 +40,9 @@ std::vector<RtInternalIdentifier> identifiers(int anzahlIndizes) {
     return ids;
 }
 
-// Runs `schritt(i)` for every iteration and reports the allocations per call.
 template <class Schritt>
 void miss(benchmark::State& state, Schritt schritt) {
-    std::size_t i = 0;
-    const auto vorher = xarc::testing::allocationCount();
-    for (auto _ : state) {
-        schritt(i);
-        i = (i + 1) % ANZAHL;
-    }
-    state.counters["allocs/call"] =
-        benchmark::Counter(static_cast<double>(xarc::testing::allocationCount() - vorher) /
-                           static_cast<double>(state.iterations()));
+    missMitAllokationen(state, ANZAHL, schritt);
 }
 
 void BM_HashIdentifier(benchmark::State& state) {

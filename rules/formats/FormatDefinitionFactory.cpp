@@ -10,6 +10,7 @@
 #include "rules/formats/FormatDefinitionJaNein.h"
 #include "rules/formats/FormatDefinitionString.h"
 #include "rules/formats/FormatDefinitionZahl.h"
+#include "rules/interfaces/IMetaDatenartVZApp.h"
 
 namespace sarvekrules_42_0 {
 
@@ -22,8 +23,8 @@ std::unique_ptr<IFormatDefinition> erzeuge(const void* satz) {
 
 }  // namespace
 
-std::unique_ptr<IFormatDefinition> createFormatDefinition(int formatArt, const void* formatSatz,
-                                                          const ITableCache* tableCache) {
+std::unique_ptr<IFormatDefinition> erzeugeFormatDefinition(int formatArt, const void* formatSatz,
+                                                           const IMetaDatenartVZApp* datenart) {
     if (formatArt < FORMAT_ART_ZAHL || formatArt > FORMAT_ART_TABELLEN_ENUMERATION ||
         formatArt == FORMAT_ART_VORDEFINIERT) {
         return nullptr;
@@ -52,14 +53,11 @@ std::unique_ptr<IFormatDefinition> createFormatDefinition(int formatArt, const v
         default:
             break;
     }
-    if (tableCache == nullptr) {
-        throw std::runtime_error(
-            "MetaDatenartVZApp::getTableCache() has been called although the generated code has not provided "
-            "any "
-            "ITableCache. This should not happen.");
+    if (datenart == nullptr) {
+        throw IMetaDatenartVZApp::keinTableCache();
     }
     return std::make_unique<FormatDefinitionString>(
-        *static_cast<const TabellenEnumerationFormatSatz*>(formatSatz), *tableCache);
+        *static_cast<const TabellenEnumerationFormatSatz*>(formatSatz), datenart->getTableCache());
 }
 
 }  // namespace sarvekrules_42_0

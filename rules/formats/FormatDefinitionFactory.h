@@ -6,7 +6,7 @@
 
 namespace sarvekrules_42_0 {
 
-class ITableCache;
+class IMetaDatenartVZApp;
 
 // The format kinds of generated field records.
 enum FormatArt : int {
@@ -23,11 +23,12 @@ enum FormatArt : int {
 };
 
 // The format of a field record: `formatSatz` points to the record type of
-// the kind (ZahlFormatSatz, StringFormatSatz, DatumFormatSatz, ...). Kind 9
-// reads its table from `tableCache`, which must then be given and outlive the
-// format. An unknown kind gives no format, and so, for now, does kind 6.
-// A null record of a known kind throws std::invalid_argument.
-std::unique_ptr<IFormatDefinition> createFormatDefinition(int formatArt, const void* formatSatz,
-                                                          const ITableCache* tableCache);
+// the kind (ZahlFormatSatz, StringFormatSatz, DatumFormatSatz, ...). Only
+// kind 9 asks the Datenart, for its table cache, which must outlive the
+// format; a null Datenart then throws as a Datenart without tables does. An
+// unknown kind gives no format, and so, for now, does kind 6. A null record
+// of a known kind throws std::invalid_argument.
+std::unique_ptr<IFormatDefinition> erzeugeFormatDefinition(int formatArt, const void* formatSatz,
+                                                           const IMetaDatenartVZApp* datenart);
 
 }  // namespace sarvekrules_42_0

@@ -22,4 +22,8 @@ public:
 // A repeating group's meta data; its operations are those of IMetaEntity.
 class IMetaContainer : public IMetaEntity {};
 
+// An assignment of source to target fields for a data take-over; its
+// operations are those of IMetaEntity.
+class IMetaZuordnung : public IMetaEntity {};
+
 }  // namespace sarvekrules_42_0

@@ -13,6 +13,7 @@
 #include "rules/formats/FormatDefinitionString.h"
 #include "rules/formats/FormatDefinitionZahl.h"
 #include "rules/formats/ZahlAusFeldwert.h"
+#include "rules/interfaces/IMetaDatenartVZApp.h"
 #include "rules/values/ZUVString.h"
 #include "tests/rules/FehlerText.h"
 #include "tests/rules/FormatTestFakes.h"
@@ -35,6 +36,24 @@ const EnumerationFormatSatz ENUMERATION{"", CODES, nullptr, nullptr, nullptr, ""
 const OffeneEnumerationFormatSatz OFFEN{5, CODES};
 const TabellenEnumerationFormatSatz TABELLE{"", "T", "K", KEINE};
 
+// A Datenart that answers only what the factory asks: its table cache.
+class CacheDatenart : public IMetaDatenartVZApp {
+public:
+    explicit CacheDatenart(const ITableCache* cache) : cache(cache) {}
+    const std::set<std::string>& getSchluessel() const override { throw std::logic_error("not asked"); }
+    const std::string& getName() const override { throw std::logic_error("not asked"); }
+    const boost::any& getWert(const std::string&) const override { throw std::logic_error("not asked"); }
+    boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override {
+        throw std::logic_error("not asked");
+    }
+    const ITableCache& getTableCache() const override {
+        return cache != nullptr ? *cache : IMetaDatenartVZApp::getTableCache();
+    }
+
+private:
+    const ITableCache* cache;
+};
+
 std::string feldtyp(const IFormatDefinition& format) {
     return boost::any_cast<std::string>(format.getProperty("Feldtyp"));
 }
@@ -45,6 +64,7 @@ TEST(FormatFactory, BuildsTheFormatOfEachKind) {
     TabellenQuelle quelle;
     quelle.add("T", "K\na\n");
     const ITableCache cache(quelle.get());
+    const CacheDatenart datenart(&cache);
     const struct {
         int art;
         const void* satz;
@@ -62,7 +82,8 @@ TEST(FormatFactory, BuildsTheFormatOfEachKind) {
         {9, &TABELLE, 1, "Enumeration"},
     };
     for (const auto& fall : faelle) {
-        const std::unique_ptr<IFormatDefinition> format = createFormatDefinition(fall.art, fall.satz, &cache);
+        const std::unique_ptr<IFormatDefinition> format =
+            erzeugeFormatDefinition(fall.art, fall.satz, &datenart);
         ASSERT_NE(format, nullptr) << fall.art;
         EXPECT_EQ(format->getTypeId(), fall.typId) << fall.art;
         EXPECT_EQ(feldtyp(*format), fall.feldtyp) << fall.art;
@@ -71,12 +92,17 @@ TEST(FormatFactory, BuildsTheFormatOfEachKind) {
 
 TEST(FormatFactory, UnknownKindsGiveNoFormat) {
     for (int art : {-1, 6, 10}) {
-        EXPECT_EQ(createFormatDefinition(art, &TEXT, nullptr), nullptr) << art;
+        EXPECT_EQ(erzeugeFormatDefinition(art, &TEXT, nullptr), nullptr) << art;
     }
-    EXPECT_THROW(createFormatDefinition(1, nullptr, nullptr), std::invalid_argument);
-    EXPECT_EQ(fehlerText([] { createFormatDefinition(9, &TABELLE, nullptr); }),
-              "MetaDatenartVZApp::getTableCache() has been called although the generated code has not "
-              "provided any ITableCache. This should not happen.");
+    EXPECT_THROW(erzeugeFormatDefinition(1, nullptr, nullptr), std::invalid_argument);
+    // Without tables, and without a Datenart to ask, the same message.
+    const CacheDatenart ohneTabellen(nullptr);
+    for (const IMetaDatenartVZApp* datenart : {static_cast<const IMetaDatenartVZApp*>(nullptr),
+                                               static_cast<const IMetaDatenartVZApp*>(&ohneTabellen)}) {
+        EXPECT_EQ(fehlerText([datenart] { erzeugeFormatDefinition(9, &TABELLE, datenart); }),
+                  "MetaDatenartVZApp::getTableCache() has been called although the generated code has not "
+                  "provided any ITableCache. This should not happen.");
+    }
 }
 
 TEST(ZahlAusFeldwert, AMissingValueOfAFieldWithoutSignCannotBeSmaller) {

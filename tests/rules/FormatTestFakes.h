@@ -9,8 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include <zlib.h>
-
 #include <gtest/gtest.h>
 
 #include "rules/base/DarstellungsInformation.h"
@@ -24,6 +22,7 @@
 #include "rules/interfaces/ILogger.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/values/DarstellungsKonverter.h"
+#include "tests/support/TabellenQuelle.h"
 
 // Small recording stand-ins for what the field formats call, and a fixture
 // helper that runs one check.
@@ -258,35 +257,6 @@ inline std::string mitPfad(const std::string& vorlage) {
     return text;
 }
 
-// Compressed CSV tables and their descriptor array, as generated code holds
-// them.
-class TabellenQuelle {
-public:
-    // Without groesse the descriptor carries the true size.
-    void add(const std::string& name, const std::string& csv, std::optional<int32_t> groesse = std::nullopt) {
-        uLongf laenge = compressBound(static_cast<uLong>(csv.size()));
-        auto daten = std::make_unique<std::vector<unsigned char>>(laenge);
-        const int rc = compress(daten->data(), &laenge, reinterpret_cast<const Bytef*>(csv.data()),
-                                static_cast<uLong>(csv.size()));
-        EXPECT_EQ(rc, Z_OK);
-        daten->resize(laenge);
-        namen.push_back(std::make_unique<std::string>(name));
-        deskriptoren.push_back({namen.back()->c_str(), groesse.value_or(static_cast<int32_t>(csv.size())),
-                                static_cast<int32_t>(laenge), daten->data()});
-        puffer.push_back(std::move(daten));
-    }
-    // The array with its closing entry.
-    const TabellenDeskriptor* get() {
-        liste = deskriptoren;
-        liste.push_back({nullptr, 0, 0, nullptr});
-        return liste.data();
-    }
-
-private:
-    std::vector<std::unique_ptr<std::string>> namen;
-    std::vector<std::unique_ptr<std::vector<unsigned char>>> puffer;
-    std::vector<TabellenDeskriptor> deskriptoren;
-    std::vector<TabellenDeskriptor> liste;
-};
+using testsupport::TabellenQuelle;
 
 }  // namespace formattest

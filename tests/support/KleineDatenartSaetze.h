@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+#include "rules/formats/FormatDefinitionFactory.h"
+#include "rules/formats/FormatDefinitionZahl.h"
+#include "rules/meta/DatenartDeskriptor.h"
+#include "rules/meta/FeldDeskriptor.h"
+#include "rules/meta/RegelDeskriptor.h"
+
+// Records of a small VZ-based Datenart "A_D_2021_1" without application
+// conditions and sort information, for tests and benchmarks that build
+// their own fields.
+namespace testsupport {
+
+inline const char* const KEINE_BEDINGUNGEN[] = {nullptr};
+inline const sarvekrules_42_0::SortInfoDeskriptor KEINE_SORTIERUNG[] = {{nullptr, nullptr}};
+inline const sarvekrules_42_0::ZahlFormatSatz ZAHL_SATZ{false, true, true, -1,    -1, -1, -1,
+                                                        1,     -1,   5,    false, "", ""};
+
+inline sarvekrules_42_0::DatenartDeskriptor kleinerDatenartSatz() {
+    return {"1",
+            ',',
+            false,
+            false,
+            KEINE_BEDINGUNGEN,
+            KEINE_SORTIERUNG,
+            "D",
+            "Lang",
+            2021,
+            2021,
+            "3.2",
+            "A",
+            "V",
+            "B",
+            true,
+            -1,
+            "s",
+            "h",
+            false,
+            false,
+            false,
+            false,
+            false,
+            false,
+            "R",
+            "1",
+            "n",
+            "av",
+            "an",
+            false};
+}
+
+// A number field with empty texts and no lists.
+inline sarvekrules_42_0::FeldDeskriptor zahlFeld(int32_t nummer, const char* name, const char* pfad,
+                                                 int32_t maxZeile = 1) {
+    return {nummer,     0,       nullptr,  0,     nullptr,
+            name,       pfad,    maxZeile, false, sarvekrules_42_0::FORMAT_ART_ZAHL,
+            &ZAHL_SATZ, "",      "",       "",    false,
+            "",         false,   false,    "",    "",
+            false,      nullptr, false,    0,     0,
+            nullptr,    0,       nullptr};
+}
+
+// The records that end the arrays.
+inline const sarvekrules_42_0::FeldDeskriptor FELD_ENDE{};
+inline const sarvekrules_42_0::RegelDeskriptor REGEL_ENDE{};
+
+}  // namespace testsupport

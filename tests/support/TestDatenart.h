@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "rules/base/ITableCache.h"
+#include "rules/interfaces/IMetaDataValidierung.h"
+#include "rules/interfaces/IXMLReader.h"
+#include "rules/interfaces/IXMLWriter.h"
+#include "rules/interfaces/IZuordnungsQuelle.h"
+#include "rules/meta/MetaDatenartVZApp.h"
+#include "rules/meta/QuelldatenartDeskriptor.h"
+#include "tests/support/TabellenQuelle.h"
+
+// A small hand-written Datenart in the style of generated rule code, for
+// the tests of the meta model and of what builds on it.
+//
+// Form /V (MaxIndex 3, no USB) holds a field of each format kind and the
+// group /V/G (MaxIndex 4), keyed by the enumeration index field /V/G/Art,
+// whose /V/G/Betrag has an SbKz table selected by that field. Form /W
+// (MaxUSB 2, no MaxIndex) has the numeric USB index field /W/Nr. Rules: a
+// literal semantic index (/V/R1), a key from another reference (/V/G/R2)
+// and a reference to an unknown field number, which is skipped.
+namespace testsupport {
+
+// A reader or writer that counts its deletions.
+template <class Schnittstelle>
+class Zaehlend : public Schnittstelle {
+public:
+    explicit Zaehlend(int& geloescht) : geloescht(geloescht) {}
+    ~Zaehlend() override { ++geloescht; }
+
+private:
+    int& geloescht;
+};
+
+using ZaehlenderXMLReader = Zaehlend<sarvekrules_42_0::IXMLReader>;
+using ZaehlenderXMLWriter = Zaehlend<sarvekrules_42_0::IXMLWriter>;
+
+class TestDatenart {
+public:
+    // With `quelldatenart` the model is a take-over source, so its checks
+    // take the PaMo texts.
+    explicit TestDatenart(bool quelldatenart = false);
+
+    sarvekrules_42_0::MetaDatenartVZApp& datenart() { return *modell; }
+    const sarvekrules_42_0::MetaDatenartVZApp& datenart() const { return *modell; }
+    const sarvekrules_42_0::IMetaDataValidierung& meta() const { return *modell->getMetaDataValidierung(); }
+
+    // Deletions of the reader and writer handed to the model.
+    int geloeschteReader = 0;
+    int geloeschteWriter = 0;
+
+private:
+    TabellenQuelle tabellen;
+    std::unique_ptr<sarvekrules_42_0::ITableCache> cache;
+    std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> modell;
+};
+
+// The source Datenart of a take-over into a TestDatenart, built by the
+// model's second constructor over the fields of form /V.
+class QuellTestDatenart {
+public:
+    explicit QuellTestDatenart(const sarvekrules_42_0::IMetaDatenartVZApp& ziel);
+
+    sarvekrules_42_0::MetaDatenartVZApp& datenart() { return *modell; }
+    const sarvekrules_42_0::QuelldatenartDeskriptor& deskriptor() const { return quelle; }
+
+private:
+    sarvekrules_42_0::QuelldatenartDeskriptor quelle;
+    sarvekrules_42_0::IZuordnungsQuelle zuordnungsQuelle;
+    std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> modell;
+};
+
+}  // namespace testsupport
