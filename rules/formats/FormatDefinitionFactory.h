@@ -23,9 +23,9 @@ enum FormatArt : int {
 };
 
 // The format of a field record: `formatSatz` points to the record type of
-// the kind (ZahlFormatSatz, StringFormatSatz, DatumFormatSatz, ...). Kind 9
-// reads its table from `tableCache`, which must then be given and outlive the
-// format. An unknown kind gives no format, and so, for now, does kind 6.
+// the kind (ZahlFormatSatz, StringFormatSatz, DatumFormatSatz, ...,
+// VordefiniertFormatSatz). Kind 9 reads its table from `tableCache`, which
+// must then be given and outlive the format. An unknown kind gives no format.
 // A null record of a known kind throws std::invalid_argument.
 std::unique_ptr<IFormatDefinition> createFormatDefinition(int formatArt, const void* formatSatz,
                                                           const ITableCache* tableCache);
