@@ -18,8 +18,22 @@ constexpr std::array<std::string_view, 45> LAENDER{
     "GF", "GI", "GP", "GR", "HR", "HU", "IE", "IS", "IT", "LI", "LT", "LU", "LV", "MC", "MF",
     "MQ", "MT", "NL", "NO", "PL", "PM", "PT", "RE", "RO", "SE", "SI", "SK", "SM", "VA", "YT"};
 
+// Two bytes as one number keep the byte-wise order of the codes.
+constexpr unsigned schluessel(std::string_view code) {
+    return static_cast<unsigned>(static_cast<unsigned char>(code[0])) << 8 |
+           static_cast<unsigned char>(code[1]);
+}
+
+constexpr std::array<unsigned, LAENDER.size()> SCHLUESSEL = [] {
+    std::array<unsigned, LAENDER.size()> alle{};
+    for (std::size_t i = 0; i < LAENDER.size(); ++i) {
+        alle[i] = schluessel(LAENDER[i]);
+    }
+    return alle;
+}();
+
 bool istUnterstuetzt(std::string_view code) {
-    return std::binary_search(LAENDER.begin(), LAENDER.end(), code);
+    return code.size() == 2 && std::binary_search(SCHLUESSEL.begin(), SCHLUESSEL.end(), schluessel(code));
 }
 
 }  // namespace

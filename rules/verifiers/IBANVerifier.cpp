@@ -1,5 +1,6 @@
 #include "rules/verifiers/IBANVerifier.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "rules/verifiers/IbanLaender.h"
@@ -11,22 +12,24 @@ namespace sarvekrules_42_0 {
 
 namespace {
 
-// The remainder grows by one digit or by a letter's two at a time; it stays
-// below 97, so 32 bits hold every step, and it equals the remainder of
-// seven-digit chunks.
-bool addiereRest(std::string_view text, int& rest) {
+// The number the characters denote, a digit as itself and a letter as 10
+// to 35, folded into `rest` modulo 97. The value grows in 64 bits and is
+// reduced only when another letter could overflow it; the remainder is the
+// same as that of seven-digit chunks. False for any other character.
+bool addiereRest(std::string_view text, std::uint64_t& rest) {
+    constexpr std::uint64_t GRENZE = std::uint64_t{1} << 56;
+    bool gueltig = true;
     for (char c : text) {
-        if (istZiffer(c)) {
-            rest = (rest * 10 + (c - '0')) % 97;
-        } else if (istGrossbuchstabe(c)) {
-            rest = (rest * 100 + (c - 'A' + 10)) % 97;
-        } else if (c >= 'a' && c <= 'z') {
-            rest = (rest * 100 + (c - 'a' + 10)) % 97;
-        } else {
-            return false;
+        const std::uint8_t klasse = zeichenKlasse(c);
+        gueltig &= (klasse & KLASSE_BUCHSTABE_ODER_ZIFFER) != 0;
+        const unsigned byte = static_cast<unsigned char>(c);
+        // Upper and lower case letters alike: bit 5 set makes both lower case.
+        rest = klasse == KLASSE_ZIFFER ? rest * 10 + (byte - '0') : rest * 100 + ((byte | 0x20u) - 'a' + 10);
+        if (rest >= GRENZE) {
+            rest %= 97;
         }
     }
-    return true;
+    return gueltig;
 }
 
 }  // namespace
@@ -45,8 +48,8 @@ bool IBANVerifier::pruefeMod97(const std::string& value) {
     if (text.size() < 4) {
         return false;
     }
-    int rest = 0;
-    return addiereRest(text.substr(4), rest) && addiereRest(text.substr(0, 4), rest) && rest == 1;
+    std::uint64_t rest = 0;
+    return addiereRest(text.substr(4), rest) && addiereRest(text.substr(0, 4), rest) && rest % 97 == 1;
 }
 
 int IBANVerifier::check(const std::string& value, const IDefdatenSteuernummer*) const {

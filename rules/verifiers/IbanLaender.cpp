@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <cstdint>
 #include <stdexcept>
 
 #include "rules/verifiers/KennungsMuster.h"
@@ -51,22 +51,22 @@ constexpr std::array<IbanLand, 37> LAENDER{{
     {"VA", "VA[0-9]{2}[0-9]{3}[0-9]{15}"},
 }};
 
-// A layout as one class per position after the country: 'n' a digit, 'A'
-// an upper-case letter, 'x' a letter or digit. 34 positions at most.
+// A layout as the classes each position after the country admits; 32
+// positions at most.
 struct Aufbau {
-    std::array<char, 34> klassen{};
+    std::array<std::uint8_t, 32> klassen{};
     std::size_t laenge = 0;
 };
 
-char klasseVon(std::string_view menge) {
+std::uint8_t klasseVon(std::string_view menge) {
     if (menge == "[0-9]") {
-        return 'n';
+        return KLASSE_ZIFFER;
     }
     if (menge == "[A-Z]") {
-        return 'A';
+        return KLASSE_GROSS;
     }
     if (menge == "[a-zA-Z0-9]") {
-        return 'x';
+        return KLASSE_ZIFFER | KLASSE_GROSS | KLASSE_KLEIN;
     }
     throw std::logic_error("IBAN-Aufbau: unbekannte Zeichenklasse");
 }
@@ -82,7 +82,7 @@ Aufbau liesAufbau(const char* muster) {
             zu == std::string_view::npos) {
             throw std::logic_error("IBAN-Aufbau: unlesbares Muster");
         }
-        const char klasse = klasseVon(rest.substr(0, ende + 1));
+        const std::uint8_t klasse = klasseVon(rest.substr(0, ende + 1));
         int anzahl = 0;
         for (char c : rest.substr(auf + 1, zu - auf - 1)) {
             anzahl = anzahl * 10 + (c - '0');
@@ -95,17 +95,6 @@ Aufbau liesAufbau(const char* muster) {
     return aufbau;
 }
 
-bool passtKlasse(char klasse, char c) {
-    switch (klasse) {
-        case 'n':
-            return istZiffer(c);
-        case 'A':
-            return istGrossbuchstabe(c);
-        default:
-            return istBuchstabeOderZiffer(c);
-    }
-}
-
 }  // namespace
 
 const std::array<IbanLand, 37>& getIbanLaender() {
@@ -113,10 +102,19 @@ const std::array<IbanLand, 37>& getIbanLaender() {
 }
 
 const IbanLand* findeIbanLand(std::string_view land) {
+    if (land.size() != 2) {
+        return nullptr;
+    }
+    // Two bytes as one number keep the byte-wise order of the codes.
+    const auto schluessel = [](const char* code) {
+        return static_cast<unsigned>(static_cast<unsigned char>(code[0])) << 8 |
+               static_cast<unsigned char>(code[1]);
+    };
+    const unsigned gesucht = schluessel(land.data());
     const auto* it =
-        std::lower_bound(LAENDER.begin(), LAENDER.end(), land,
-                         [](const IbanLand& zeile, std::string_view l) { return zeile.land < l; });
-    return it != LAENDER.end() && it->land == land ? it : nullptr;
+        std::lower_bound(LAENDER.begin(), LAENDER.end(), gesucht,
+                         [&](const IbanLand& zeile, unsigned s) { return schluessel(zeile.land) < s; });
+    return it != LAENDER.end() && schluessel(it->land) == gesucht ? it : nullptr;
 }
 
 bool passtIbanAufbau(const IbanLand& land, std::string_view value) {
@@ -131,12 +129,11 @@ bool passtIbanAufbau(const IbanLand& land, std::string_view value) {
     if (value.size() != aufbau.laenge + 2 || value.substr(0, 2) != land.land) {
         return false;
     }
+    bool passt = true;
     for (std::size_t i = 0; i < aufbau.laenge; ++i) {
-        if (!passtKlasse(aufbau.klassen[i], value[i + 2])) {
-            return false;
-        }
+        passt &= (zeichenKlasse(value[i + 2]) & aufbau.klassen[i]) != 0;
     }
-    return true;
+    return passt;
 }
 
 }  // namespace sarvekrules_42_0

@@ -27,10 +27,6 @@ bool istDomainLabel(std::string_view label) {
            alle(label, [](char c) { return istBuchstabeOderZiffer(c) || c == '-'; });
 }
 
-bool istUStIdNrZeichen(char c) {
-    return istBuchstabeOderZiffer(c) || c == '+' || c == '*';
-}
-
 }  // namespace
 
 bool passtIdNr(std::string_view text) {
@@ -38,13 +34,30 @@ bool passtIdNr(std::string_view text) {
 }
 
 bool passtIBAN(std::string_view text) {
-    return text.size() >= 5 && text.size() <= 34 && istBuchstabe(text[0]) && istBuchstabe(text[1]) &&
-           istZiffer(text[2]) && istZiffer(text[3]) && alle(text.substr(4), istBuchstabeOderZiffer);
+    if (text.size() < 5 || text.size() > 34) {
+        return false;
+    }
+    constexpr std::uint8_t BUCHSTABE = KLASSE_GROSS | KLASSE_KLEIN;
+    bool alleTreffen = (zeichenKlasse(text[0]) & BUCHSTABE) != 0 &&
+                       (zeichenKlasse(text[1]) & BUCHSTABE) != 0 &&
+                       (zeichenKlasse(text[2]) & zeichenKlasse(text[3]) & KLASSE_ZIFFER) != 0;
+    for (char c : text.substr(4)) {
+        alleTreffen &= (zeichenKlasse(c) & KLASSE_BUCHSTABE_ODER_ZIFFER) != 0;
+    }
+    return alleTreffen;
 }
 
 bool passtBIC(std::string_view text) {
-    return (text.size() == 8 || text.size() == 11) && alle(text.substr(0, 6), istBuchstabe) &&
-           alle(text.substr(6), istBuchstabeOderZiffer);
+    if (text.size() != 8 && text.size() != 11) {
+        return false;
+    }
+    constexpr std::uint8_t BUCHSTABE = KLASSE_GROSS | KLASSE_KLEIN;
+    bool passt = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::uint8_t erlaubt = i < 6 ? BUCHSTABE : std::uint8_t{KLASSE_BUCHSTABE_ODER_ZIFFER};
+        passt &= (zeichenKlasse(text[i]) & erlaubt) != 0;
+    }
+    return passt;
 }
 
 std::string_view emailTopLevelDomain(std::string_view text) {
@@ -78,14 +91,30 @@ bool passtDatumTTMMJJ(std::string_view text) {
            passtDatumMMJJ(text.substr(3));
 }
 
+UStIdNrForm ustIdNrForm(std::string_view text) {
+    if (text.size() < 2 || !istGrossbuchstabe(text[0]) || !istGrossbuchstabe(text[1])) {
+        return UStIdNrForm::KEINE;
+    }
+    bool ungueltig = false;
+    std::uint8_t klassen = 0;
+    for (char c : text.substr(2)) {
+        const std::uint8_t klasse = zeichenKlasse(c);
+        ungueltig |= klasse == 0;
+        klassen |= klasse;
+    }
+    if (ungueltig) {
+        return UStIdNrForm::KEINE;
+    }
+    return (klassen & KLASSE_PLUS_STERN) != 0 ? UStIdNrForm::MIT_PLUS_ODER_STERN
+                                              : UStIdNrForm::NUR_BUCHSTABEN_UND_ZIFFERN;
+}
+
 bool passtUStIdNr(std::string_view text) {
-    return text.size() >= 2 && istGrossbuchstabe(text[0]) && istGrossbuchstabe(text[1]) &&
-           alle(text.substr(2), istUStIdNrZeichen);
+    return ustIdNrForm(text) != UStIdNrForm::KEINE;
 }
 
 bool passtUStIdNrOhneZeichen(std::string_view text) {
-    return text.size() >= 2 && istGrossbuchstabe(text[0]) && istGrossbuchstabe(text[1]) &&
-           alle(text.substr(2), istBuchstabeOderZiffer);
+    return ustIdNrForm(text) == UStIdNrForm::NUR_BUCHSTABEN_UND_ZIFFERN;
 }
 
 bool passtDeutscheUStIdNr(std::string_view text) {

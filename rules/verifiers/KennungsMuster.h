@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 // The fixed whole-match patterns of the identifier, bank, e-mail and date
@@ -30,12 +32,41 @@ bool passtBIC(std::string_view text);
 std::string_view emailTopLevelDomain(std::string_view text);
 bool passtDatumMMJJ(std::string_view text);
 bool passtDatumTTMMJJ(std::string_view text);
+// How a VAT id meets its two patterns, read in one pass.
+enum class UStIdNrForm { KEINE, NUR_BUCHSTABEN_UND_ZIFFERN, MIT_PLUS_ODER_STERN };
+UStIdNrForm ustIdNrForm(std::string_view text);
 bool passtUStIdNr(std::string_view text);
 bool passtUStIdNrOhneZeichen(std::string_view text);
 bool passtDeutscheUStIdNr(std::string_view text);
 
-// ASCII classes; a byte outside ASCII is in none of them, as PCRE2's UTF
-// mode reads it.
+// The ASCII classes of a byte as bits, so that a scanner can test a set of
+// classes without branching; a byte outside ASCII is in none of them, as
+// PCRE2's UTF mode reads it. Indexed by the byte as unsigned char.
+enum ZeichenKlasse : std::uint8_t {
+    KLASSE_ZIFFER = 1,
+    KLASSE_GROSS = 2,
+    KLASSE_KLEIN = 4,
+    KLASSE_BUCHSTABE_ODER_ZIFFER = 7,
+    // '+' and '*', which VAT ids admit.
+    KLASSE_PLUS_STERN = 8,
+};
+inline constexpr std::array<std::uint8_t, 256> ZEICHEN_KLASSEN = [] {
+    std::array<std::uint8_t, 256> klassen{};
+    for (unsigned c = '0'; c <= '9'; ++c) {
+        klassen[c] = KLASSE_ZIFFER;
+    }
+    for (unsigned c = 'A'; c <= 'Z'; ++c) {
+        klassen[c] = KLASSE_GROSS;
+        klassen[c + ('a' - 'A')] = KLASSE_KLEIN;
+    }
+    klassen['+'] = KLASSE_PLUS_STERN;
+    klassen['*'] = KLASSE_PLUS_STERN;
+    return klassen;
+}();
+inline std::uint8_t zeichenKlasse(char c) {
+    return ZEICHEN_KLASSEN[static_cast<unsigned char>(c)];
+}
+
 inline bool istZiffer(char c) {
     return c >= '0' && c <= '9';
 }

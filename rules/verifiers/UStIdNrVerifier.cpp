@@ -1,5 +1,7 @@
 #include "rules/verifiers/UStIdNrVerifier.h"
 
+#include <string_view>
+
 #include "rules/verifiers/KennungsMuster.h"
 #include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
@@ -8,14 +10,13 @@
 namespace sarvekrules_42_0 {
 
 int UStIdNrVerifier::check(const std::string& value, const IDefdatenSteuernummer*) const {
-    if (!passtUStIdNr(value)) {
+    const UStIdNrForm form = ustIdNrForm(value);
+    if (form == UStIdNrForm::KEINE) {
         return VerifierFehlerId::USTIDNR_FORMAT;
     }
-    // Both fit the short-string buffer: the prefix always, the number once
-    // the lengths below have passed.
-    const std::string prefix = value.substr(0, 2);
+    const std::string_view prefix = std::string_view(value).substr(0, 2);
     const std::size_t laenge = value.size() - 2;
-    if (prefix == "DE") {
+    if (value[0] == 'D' && value[1] == 'E') {
         if (laenge != 9) {
             return VerifierFehlerId::USTIDNR_DE_LAENGE;
         }
@@ -25,9 +26,11 @@ int UStIdNrVerifier::check(const std::string& value, const IDefdatenSteuernummer
         return VerifierFehlerId::USTIDNR_ZU_LANG;
     }
     const IUstIdNrValidator* validator = getUstIdNrValidatorRegistry().find(prefix);
-    if (prefix != "NL" && !passtUStIdNrOhneZeichen(value)) {
+    // '+' and '*' only after "NL".
+    if (form == UStIdNrForm::MIT_PLUS_ODER_STERN && !(value[0] == 'N' && value[1] == 'L')) {
         return VerifierFehlerId::USTIDNR_UNGUELTIG;
     }
+    // The number fits the short-string buffer once the lengths have passed.
     if (validator == nullptr || !validator->isValid(value.substr(2))) {
         return VerifierFehlerId::USTIDNR_UNGUELTIG;
     }
