@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "rules/verifiers/KennungsMuster.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -50,16 +49,6 @@ int BICVerifier::check(const std::string& value, const IDefdatenSteuernummer*) c
         return VerifierFehlerId::BIC_LAND;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> BICVerifier::convertToIntern(const std::string& value,
-                                                                 const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> BICVerifier::convertToOberflaeche(const std::string& value,
-                                                                      const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const BICVerifier& getBICVerifier() {

@@ -2,7 +2,6 @@
 
 #include "rules/verifiers/KennungsMuster.h"
 #include "rules/verifiers/KurzdatumTeile.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -12,16 +11,6 @@ int DatumMMJJVerifier::check(const std::string& value, const IDefdatenSteuernumm
         return VerifierFehlerId::DATUM_UNGUELTIG;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> DatumMMJJVerifier::convertToIntern(const std::string& value,
-                                                                       const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> DatumMMJJVerifier::convertToOberflaeche(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const DatumMMJJVerifier& getDatumMMJJVerifier() {

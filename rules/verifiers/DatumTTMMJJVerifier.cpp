@@ -2,7 +2,6 @@
 
 #include "rules/verifiers/KennungsMuster.h"
 #include "rules/verifiers/KurzdatumTeile.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -33,16 +32,6 @@ int DatumTTMMJJVerifier::check(const std::string& value, const IDefdatenSteuernu
         return VerifierFehlerId::DATUM_UNGUELTIG;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> DatumTTMMJJVerifier::convertToIntern(const std::string& value,
-                                                                         const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> DatumTTMMJJVerifier::convertToOberflaeche(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const DatumTTMMJJVerifier& getDatumTTMMJJVerifier() {

@@ -1,7 +1,6 @@
 #include "rules/verifiers/DeutscheUStIdNrVerifier.h"
 
 #include "rules/verifiers/KennungsMuster.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
@@ -19,16 +18,6 @@ int DeutscheUStIdNrVerifier::check(const std::string& value, const IDefdatenSteu
         return VerifierFehlerId::DEUTSCHE_USTIDNR_PRUEFZIFFER;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> DeutscheUStIdNrVerifier::convertToIntern(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> DeutscheUStIdNrVerifier::convertToOberflaeche(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const DeutscheUStIdNrVerifier& getDeutscheUStIdNrVerifier() {

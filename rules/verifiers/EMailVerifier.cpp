@@ -5,7 +5,6 @@
 
 #include "rules/verifiers/KennungsMuster.h"
 #include "rules/verifiers/TopLevelDomains.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -27,16 +26,6 @@ int EMailVerifier::check(const std::string& value, const IDefdatenSteuernummer*)
         return VerifierFehlerId::EMAIL_UNGUELTIG;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> EMailVerifier::convertToIntern(const std::string& value,
-                                                                   const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> EMailVerifier::convertToOberflaeche(const std::string& value,
-                                                                        const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const EMailVerifier& getEMailVerifier() {

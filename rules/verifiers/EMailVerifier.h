@@ -1,19 +1,15 @@
 #pragma once
 
-#include "rules/interfaces/IFeldtypVordefiniert.h"
+#include "rules/verifiers/UnkonvertierterVerifier.h"
 
 namespace sarvekrules_42_0 {
 
 // An e-mail address of the usual pattern whose last domain label is a
 // known top-level domain, in any case.
-class EMailVerifier : public IFeldtypVordefiniert {
+class EMailVerifier : public UnkonvertierterVerifier {
 public:
     // 0 or 501.
     int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
-    std::pair<std::string, std::string> convertToIntern(const std::string& value,
-                                                        const IDefdatenSteuernummer* defdaten) const override;
-    std::pair<std::string, std::string> convertToOberflaeche(
-        const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 };
 
 const EMailVerifier& getEMailVerifier();

@@ -5,7 +5,6 @@
 
 #include "rules/verifiers/IbanLaender.h"
 #include "rules/verifiers/KennungsMuster.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -71,16 +70,6 @@ int IBANVerifier::check(const std::string& value, const IDefdatenSteuernummer*) 
         return VerifierFehlerId::IBAN_PRUEFZIFFER;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> IBANVerifier::convertToIntern(const std::string& value,
-                                                                  const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> IBANVerifier::convertToOberflaeche(const std::string& value,
-                                                                       const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const IBANVerifier& getIBANVerifier() {

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "rules/interfaces/IFeldtypVordefiniert.h"
+#include "rules/verifiers/UnkonvertierterVerifier.h"
 
 namespace sarvekrules_42_0 {
 
 // An IBAN of one of 37 countries: its layout and ISO 13616 check digits.
-class IBANVerifier : public IFeldtypVordefiniert {
+class IBANVerifier : public UnkonvertierterVerifier {
 public:
     // 0 or 601 to 604.
     int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
-    std::pair<std::string, std::string> convertToIntern(const std::string& value,
-                                                        const IDefdatenSteuernummer* defdaten) const override;
-    std::pair<std::string, std::string> convertToOberflaeche(
-        const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
     // The layout pattern of exactly this country code; false for none.
     static bool getLandesMuster(const std::string& country, std::string& pattern);

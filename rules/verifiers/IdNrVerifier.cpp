@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "rules/verifiers/FesteMuster.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -97,16 +96,6 @@ int IdNrVerifier::check(const std::string& value, const IDefdatenSteuernummer*) 
         return VerifierFehlerId::IDNR_TEST;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> IdNrVerifier::convertToIntern(const std::string& value,
-                                                                  const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> IdNrVerifier::convertToOberflaeche(const std::string& value,
-                                                                       const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const IdNrVerifier& getIdNrVerifier() {

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "rules/interfaces/IFeldtypVordefiniert.h"
+#include "rules/verifiers/UnkonvertierterVerifier.h"
 
 namespace sarvekrules_42_0 {
 
 // The tax identification number: eleven digits, one digit repeated in
 // the first ten, ISO 7064 MOD 11,10 check digit; a first digit 0 marks a
 // test number.
-class IdNrVerifier : public IFeldtypVordefiniert {
+class IdNrVerifier : public UnkonvertierterVerifier {
 public:
     // 0 or 701 to 705.
     int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
-    std::pair<std::string, std::string> convertToIntern(const std::string& value,
-                                                        const IDefdatenSteuernummer* defdaten) const override;
-    std::pair<std::string, std::string> convertToOberflaeche(
-        const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
     // Of the first ten digits exactly one value repeats, two or three times,
     // and never three in a row.

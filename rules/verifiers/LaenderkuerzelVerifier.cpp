@@ -1,7 +1,6 @@
 #include "rules/verifiers/LaenderkuerzelVerifier.h"
 
 #include "rules/interfaces/IDefdatenSteuernummer.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -11,16 +10,6 @@ int LaenderkuerzelVerifier::check(const std::string& value, const IDefdatenSteue
         return VerifierFehlerId::LAENDERKUERZEL_UNBEKANNT;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> LaenderkuerzelVerifier::convertToIntern(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> LaenderkuerzelVerifier::convertToOberflaeche(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const LaenderkuerzelVerifier& getLaenderkuerzelVerifier() {

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "rules/verifiers/KennungsMuster.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
@@ -35,16 +34,6 @@ int UStIdNrVerifier::check(const std::string& value, const IDefdatenSteuernummer
         return VerifierFehlerId::USTIDNR_UNGUELTIG;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> UStIdNrVerifier::convertToIntern(const std::string& value,
-                                                                     const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> UStIdNrVerifier::convertToOberflaeche(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const UStIdNrVerifier& getUStIdNrVerifier() {

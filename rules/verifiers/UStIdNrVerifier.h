@@ -1,19 +1,15 @@
 #pragma once
 
-#include "rules/interfaces/IFeldtypVordefiniert.h"
+#include "rules/verifiers/UnkonvertierterVerifier.h"
 
 namespace sarvekrules_42_0 {
 
 // A VAT identification number with its two-letter prefix, checked by the
 // prefix's validator; '+' and '*' only after "NL".
-class UStIdNrVerifier : public IFeldtypVordefiniert {
+class UStIdNrVerifier : public UnkonvertierterVerifier {
 public:
     // 0 or 901 to 905.
     int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
-    std::pair<std::string, std::string> convertToIntern(const std::string& value,
-                                                        const IDefdatenSteuernummer* defdaten) const override;
-    std::pair<std::string, std::string> convertToOberflaeche(
-        const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 };
 
 const UStIdNrVerifier& getUStIdNrVerifier();
