@@ -1,6 +1,7 @@
-// The tax-number verifiers on the numbers of the oracle table: ns per number
-// and heap allocations per number.
-// bench/stdnum_ratio.py times python-stdnum on the same numbers.
+// The verifiers of predefined types: tax numbers and identification
+// numbers, IBANs and BICs from the oracle tables, the 37 IBAN samples, the
+// VAT-id mix of ustidnr_bench; ns per number and heap allocations per
+// number. bench/stdnum_ratio.py times python-stdnum on the same numbers.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "rules/verifiers/EWAzVerifier.h"
+#include "rules/verifiers/FeldtypVordefiniertFactory.h"
 #include "rules/verifiers/SteuernummerVerifier.h"
+#include "tests/rules/IbanBeispiele.h"
 #include "tests/rules/TestDefdatenSteuernummer.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -107,5 +110,81 @@ void BM_EWAzCheck(benchmark::State& state) {
     laufe(state, werte, [](const std::string& wert) { return getEWAzVerifier().check(wert, &daten()); });
 }
 BENCHMARK(BM_EWAzCheck);
+
+// The values of one type in the identifier oracle table, valid or not.
+std::vector<std::string> kennungen(const std::string& typ) {
+    std::vector<std::string> werte;
+    std::ifstream datei(XARC_TEST_DATA_DIR "/rules/kennung_orakel.tsv");
+    std::string zeile;
+    while (std::getline(datei, zeile)) {
+        std::istringstream spalten(zeile);
+        std::string t;
+        std::string wert;
+        std::getline(spalten, t, '\t');
+        std::getline(spalten, wert, '\t');
+        if (t == typ) {
+            werte.push_back(wert);
+        }
+    }
+    return werte;
+}
+
+// The VAT-id mix of ustidnr_bench, prefix and national part joined.
+std::vector<std::string> ustIdNrMix() {
+    std::vector<std::string> werte;
+    std::ifstream datei(XARC_USTIDNR_EINGABEN);
+    std::string zeile;
+    while (std::getline(datei, zeile)) {
+        if (!zeile.empty() && zeile[0] != '#') {
+            const std::size_t tab = zeile.find('\t');
+            werte.push_back(zeile.substr(0, tab) + zeile.substr(tab + 1));
+        }
+    }
+    return werte;
+}
+
+void pruefeTyp(benchmark::State& state, const char* typ, const std::vector<std::string>& werte) {
+    const IFeldtypVordefiniert& verifier = FeldtypVordefiniertFactory::getVerifier(typ);
+    // Once through first: the clock's time-zone data and the singletons load on first use.
+    for (const std::string& wert : werte) {
+        benchmark::DoNotOptimize(verifier.check(wert, nullptr));
+    }
+    laufe(state, werte, [&verifier](const std::string& wert) { return verifier.check(wert, nullptr); });
+}
+
+void BM_IdNrCheck(benchmark::State& state) {
+    pruefeTyp(state, "IDNr", kennungen("IDNr"));
+}
+BENCHMARK(BM_IdNrCheck);
+
+void BM_IBANCheck(benchmark::State& state) {
+    pruefeTyp(state, "IBAN", std::vector<std::string>(std::begin(IBAN_BEISPIELE), std::end(IBAN_BEISPIELE)));
+}
+BENCHMARK(BM_IBANCheck);
+
+void BM_BICCheck(benchmark::State& state) {
+    pruefeTyp(state, "BIC", kennungen("BIC"));
+}
+BENCHMARK(BM_BICCheck);
+
+void BM_UStIdNrCheck(benchmark::State& state) {
+    pruefeTyp(state, "UStIdNr", ustIdNrMix());
+}
+BENCHMARK(BM_UStIdNrCheck);
+
+void BM_EMailCheck(benchmark::State& state) {
+    pruefeTyp(state, "EMail",
+              {"max.mustermann@example.de", "Info@Steuer-Beratung.Berlin", "a@de", "kein@domain.invalidtld",
+               "x!#$%&'*+/=?^_`{|}~-@sub-1.example.com", "ohne-at.de"});
+}
+BENCHMARK(BM_EMailCheck);
+
+void BM_DatumCheck(benchmark::State& state) {
+    const bool mitTag = state.range(0) != 0;
+    pruefeTyp(state, mitTag ? "DATUM_TTMMJJ" : "DATUM_MMJJ",
+              mitTag ? std::vector<std::string>{"29.02.00", "31.04.21", "31.12.99", "32.01.21", "1.1.21"}
+                     : std::vector<std::string>{"12.00", "13.21", "01.99", "00.45", "1.21"});
+}
+BENCHMARK(BM_DatumCheck)->ArgName("tag")->Arg(0)->Arg(1);
 
 }  // namespace

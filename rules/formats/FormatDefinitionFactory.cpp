@@ -9,6 +9,7 @@
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
 #include "rules/formats/FormatDefinitionString.h"
+#include "rules/formats/FormatDefinitionVordefiniert.h"
 #include "rules/formats/FormatDefinitionZahl.h"
 #include "rules/interfaces/IMetaDatenartVZApp.h"
 
@@ -25,8 +26,7 @@ std::unique_ptr<IFormatDefinition> erzeuge(const void* satz) {
 
 std::unique_ptr<IFormatDefinition> erzeugeFormatDefinition(int formatArt, const void* formatSatz,
                                                            const IMetaDatenartVZApp* datenart) {
-    if (formatArt < FORMAT_ART_ZAHL || formatArt > FORMAT_ART_TABELLEN_ENUMERATION ||
-        formatArt == FORMAT_ART_VORDEFINIERT) {
+    if (formatArt < FORMAT_ART_ZAHL || formatArt > FORMAT_ART_TABELLEN_ENUMERATION) {
         return nullptr;
     }
     if (formatSatz == nullptr) {
@@ -46,6 +46,8 @@ std::unique_ptr<IFormatDefinition> erzeugeFormatDefinition(int formatArt, const 
             return erzeuge<FormatDefinitionJa, JaFormatSatz>(formatSatz);
         case FORMAT_ART_JA_NEIN:
             return erzeuge<FormatDefinitionJaNein, JaNeinFormatSatz>(formatSatz);
+        case FORMAT_ART_VORDEFINIERT:
+            return erzeuge<FormatDefinitionVordefiniert, VordefiniertFormatSatz>(formatSatz);
         case FORMAT_ART_ENUMERATION:
             return erzeuge<FormatDefinitionString, EnumerationFormatSatz>(formatSatz);
         case FORMAT_ART_OFFENE_ENUMERATION:

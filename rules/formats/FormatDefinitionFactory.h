@@ -23,10 +23,10 @@ enum FormatArt : int {
 };
 
 // The format of a field record: `formatSatz` points to the record type of
-// the kind (ZahlFormatSatz, StringFormatSatz, DatumFormatSatz, ...). Only
-// kind 9 asks the Datenart, for its table cache, which must outlive the
-// format; a null Datenart then throws as a Datenart without tables does. An
-// unknown kind gives no format, and so, for now, does kind 6. A null record
+// the kind (ZahlFormatSatz, StringFormatSatz, DatumFormatSatz, ...,
+// VordefiniertFormatSatz). Only kind 9 asks the Datenart, for its table
+// cache, which must outlive the format; a null Datenart then throws as a
+// Datenart without tables does. An unknown kind gives no format. A null record
 // of a known kind throws std::invalid_argument.
 std::unique_ptr<IFormatDefinition> erzeugeFormatDefinition(int formatArt, const void* formatSatz,
                                                            const IMetaDatenartVZApp* datenart);

@@ -11,6 +11,7 @@
 #include "rules/formats/FormatCheckContext.h"
 #include "rules/formats/FormatFehler.h"
 #include "rules/formats/FormatSatzText.h"
+#include "rules/formats/TextVergleich.h"
 #include "rules/values/DarstellungsKonverter.h"
 
 namespace sarvekrules_42_0 {
@@ -32,24 +33,6 @@ const std::vector<std::string>& spalte(const Tabelle& tabelle, const std::string
         throw std::out_of_range("invalid map<K, T> key");
     }
     return it->second;
-}
-
-// Upper case by the global locale, compared as signed bytes; a prefix first.
-int vergleicheOhneGross(const std::string& a, const std::string& b) {
-    const std::locale global;
-    const auto& zeichen = std::use_facet<std::ctype<char>>(global);
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<signed char>(zeichen.toupper(a[i]));
-        const auto cb = static_cast<signed char>(zeichen.toupper(b[i]));
-        if (ca != cb) {
-            return ca < cb ? -1 : 1;
-        }
-    }
-    if (a.size() == b.size()) {
-        return 0;
-    }
-    return a.size() < b.size() ? -1 : 1;
 }
 
 }  // namespace

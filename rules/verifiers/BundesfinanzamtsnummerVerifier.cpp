@@ -2,7 +2,6 @@
 
 #include "rules/interfaces/IDefdatenSteuernummer.h"
 #include "rules/verifiers/FesteMuster.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -19,16 +18,6 @@ int BundesfinanzamtsnummerVerifier::check(const std::string& value,
         return VerifierFehlerId::BUNDESFINANZAMTSNUMMER_UNBEKANNT;
     }
     return VerifierFehlerId::GUELTIG;
-}
-
-std::pair<std::string, std::string> BundesfinanzamtsnummerVerifier::convertToIntern(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> BundesfinanzamtsnummerVerifier::convertToOberflaeche(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const BundesfinanzamtsnummerVerifier& getBundesfinanzamtsnummerVerifier() {

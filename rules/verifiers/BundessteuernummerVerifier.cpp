@@ -2,7 +2,6 @@
 
 #include "rules/verifiers/FesteMuster.h"
 #include "rules/verifiers/SteuernummerVerifier.h"
-#include "rules/verifiers/Unkonvertiert.h"
 #include "rules/verifiers/VerifierFehlerIds.h"
 
 namespace sarvekrules_42_0 {
@@ -17,16 +16,6 @@ int BundessteuernummerVerifier::check(const std::string& value, const IDefdatenS
         return VerifierFehlerId::GUELTIG;
     }
     return VerifierFehlerId::BUNDESSTEUERNUMMER_UNGUELTIG;
-}
-
-std::pair<std::string, std::string> BundessteuernummerVerifier::convertToIntern(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
-}
-
-std::pair<std::string, std::string> BundessteuernummerVerifier::convertToOberflaeche(
-    const std::string& value, const IDefdatenSteuernummer*) const {
-    return unkonvertiert(value);
 }
 
 const BundessteuernummerVerifier& getBundessteuernummerVerifier() {

@@ -19,8 +19,9 @@ bool nurZiffern(std::string_view text) {
 
 }  // namespace
 
-bool leseDreizehnZiffern(std::string_view text, Ziffern& ziffern) {
-    if (text.size() != ziffern.size()) {
+bool leseZiffern(std::string_view text, std::uint8_t* ziffern) {
+    const std::size_t n = text.size();
+    if (n < 8 || n > 16) {
         return false;
     }
     // Eight bytes at a time, the second load overlapping the first. XOR with
@@ -32,15 +33,19 @@ bool leseDreizehnZiffern(std::string_view text, Ziffern& ziffern) {
     std::uint64_t vorne = 0;
     std::uint64_t hinten = 0;
     std::memcpy(&vorne, text.data(), 8);
-    std::memcpy(&hinten, text.data() + 5, 8);
+    std::memcpy(&hinten, text.data() + n - 8, 8);
     vorne ^= NULLEN;
     hinten ^= NULLEN;
     if (((vorne + UEBER_NEUN) | vorne | (hinten + UEBER_NEUN) | hinten) & HOHE_BITS) {
         return false;
     }
-    std::memcpy(ziffern.data(), &vorne, 8);
-    std::memcpy(ziffern.data() + 5, &hinten, 8);
+    std::memcpy(ziffern, &vorne, 8);
+    std::memcpy(ziffern + n - 8, &hinten, 8);
     return true;
+}
+
+bool leseDreizehnZiffern(std::string_view text, Ziffern& ziffern) {
+    return text.size() == ziffern.size() && leseZiffern(text, ziffern.data());
 }
 
 bool passtBundesform(std::string_view text) {

@@ -18,6 +18,10 @@ inline constexpr char MUSTER_BUNDESFINANZAMTSNUMMER[] = "[0-9]{4}";
 // The internal form of an assessment file number, kind digit in group 3.
 inline constexpr char MUSTER_EWAZ[] = "([0-9]{2})([0-9]{2})([045])[0-9]{8,14}";
 
+// True for a text of 8 to 16 ASCII digits, whose values it stores in
+// `ziffern` (room for text.size() values).
+bool leseZiffern(std::string_view text, std::uint8_t* ziffern);
+
 // The digit values of a tax number, read once for the checks that follow.
 using Ziffern = std::array<std::uint8_t, 13>;
 // True for exactly 13 ASCII digits, whose values it stores.

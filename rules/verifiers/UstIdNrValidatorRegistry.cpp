@@ -30,7 +30,7 @@ namespace {
 constexpr std::size_t keinPlatz = 26 * 26;
 
 // The place of a prefix of two upper-case letters; keinPlatz for any other text.
-std::size_t platz(const std::string& prefix) {
+std::size_t platz(std::string_view prefix) {
     const auto istGross = [](char c) { return c >= 'A' && c <= 'Z'; };
     if (prefix.size() != 2 || !istGross(prefix[0]) || !istGross(prefix[1])) {
         return keinPlatz;
@@ -40,7 +40,7 @@ std::size_t platz(const std::string& prefix) {
 
 }  // namespace
 
-const IUstIdNrValidator* UstIdNrValidatorRegistry::find(const std::string& prefix) const {
+const IUstIdNrValidator* UstIdNrValidatorRegistry::find(std::string_view prefix) const {
     const std::size_t p = platz(prefix);
     return p == keinPlatz ? nullptr : validatoren_[p].get();
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "rules/verifiers/IUstIdNrValidator.h"
 
@@ -21,7 +21,7 @@ public:
 
     // The validator of exactly this prefix (case-sensitive), null when there
     // is none; the registry keeps it.
-    const IUstIdNrValidator* find(const std::string& prefix) const;
+    const IUstIdNrValidator* find(std::string_view prefix) const;
 
 private:
     void fill();

@@ -6,11 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "rules/formats/FormatCheckContext.h"
+#include "rules/verifiers/BICVerifier.h"
 #include "rules/verifiers/BundesfinanzamtsnummerVerifier.h"
 #include "rules/verifiers/BundessteuernummerVerifier.h"
+#include "rules/verifiers/DatumMMJJVerifier.h"
+#include "rules/verifiers/DatumTTMMJJVerifier.h"
+#include "rules/verifiers/DeutscheUStIdNrVerifier.h"
+#include "rules/verifiers/EMailVerifier.h"
 #include "rules/verifiers/EWAzVerifier.h"
 #include "rules/verifiers/FeldtypVordefiniertFactory.h"
+#include "rules/verifiers/IBANVerifier.h"
+#include "rules/verifiers/IdNrVerifier.h"
+#include "rules/verifiers/LaenderkuerzelVerifier.h"
 #include "rules/verifiers/SteuernummerVerifier.h"
+#include "rules/verifiers/UStIdNrVerifier.h"
 #include "tests/rules/FehlerText.h"
 #include "tests/rules/FormatTestFakes.h"
 #include "tests/rules/TestDefdatenSteuernummer.h"
@@ -59,7 +68,16 @@ TEST(FeldtypVordefiniertFactoryTest, VerifierNachExaktemNamen) {
     EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("Bundesfinanzamtsnummer"),
               &getBundesfinanzamtsnummerVerifier());
     EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("EinheitswertAktenzeichen"), &getEWAzVerifier());
-    for (const char* name : {"bic", "steuernummer", "Steuernummer ", ""}) {
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("BIC"), &getBICVerifier());
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("DATUM_MMJJ"), &getDatumMMJJVerifier());
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("DATUM_TTMMJJ"), &getDatumTTMMJJVerifier());
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("deutscheUStIdNr"), &getDeutscheUStIdNrVerifier());
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("EMail"), &getEMailVerifier());
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("IBAN"), &getIBANVerifier());
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("IDNr"), &getIdNrVerifier());
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("Laenderkuerzel"), &getLaenderkuerzelVerifier());
+    EXPECT_EQ(&FeldtypVordefiniertFactory::getVerifier("UStIdNr"), &getUStIdNrVerifier());
+    for (const char* name : {"bic", "steuernummer", "Steuernummer ", "", "Email", "IdNr"}) {
         EXPECT_EQ(fehlerText([&] { FeldtypVordefiniertFactory::getVerifier(name); }),
                   "Ungueltiger Vordefinierter Typ")
             << name;
@@ -89,10 +107,15 @@ TEST_F(FeldtypPruefung, PamoPrueftDieTypenMitDatenNicht) {
     for (const char* wert : {"", "1010035061080", "010/350/6108@10"}) {
         EXPECT_EQ(pruefe("Steuernummer", wert, true), std::make_tuple(0, 0, false)) << wert;
         EXPECT_EQ(pruefe("EinheitswertAktenzeichen", wert, true), std::make_tuple(0, 0, false)) << wert;
+        EXPECT_EQ(pruefe("Laenderkuerzel", wert, true), std::make_tuple(0, 0, false)) << wert;
     }
     EXPECT_TRUE(pruefung.ergebnis.befunde.empty());
     // Outside PaMo the same values are checked.
     EXPECT_EQ(pruefe("EinheitswertAktenzeichen", "1113012345670"), std::make_tuple(1603, 1, true));
+    EXPECT_EQ(pruefe("Laenderkuerzel", "ZZ"), std::make_tuple(801, 1, true));
+    // Types that need no data are checked in PaMo mode as well.
+    EXPECT_EQ(pruefe("IBAN", "DE89370400440532013001", true), std::make_tuple(604, 1, true));
+    EXPECT_EQ(pruefe("IBAN", "DE89370400440532013000", true), std::make_tuple(0, 1, true));
 }
 
 TEST_F(FeldtypPruefung, MitKonvertierungWirdDieAnzeigeGeprueft) {

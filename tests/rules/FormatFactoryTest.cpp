@@ -11,6 +11,7 @@
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
 #include "rules/formats/FormatDefinitionString.h"
+#include "rules/formats/FormatDefinitionVordefiniert.h"
 #include "rules/formats/FormatDefinitionZahl.h"
 #include "rules/formats/ZahlAusFeldwert.h"
 #include "rules/interfaces/IMetaDatenartVZApp.h"
@@ -35,6 +36,7 @@ const JaNeinFormatSatz JA_NEIN{"J", "N"};
 const EnumerationFormatSatz ENUMERATION{"", CODES, nullptr, nullptr, nullptr, ""};
 const OffeneEnumerationFormatSatz OFFEN{5, CODES};
 const TabellenEnumerationFormatSatz TABELLE{"", "T", "K", KEINE};
+const VordefiniertFormatSatz VORDEFINIERT{-1, -1, "IBAN"};
 
 // A Datenart that answers only what the factory asks: its table cache.
 class CacheDatenart : public IMetaDatenartVZApp {
@@ -77,6 +79,7 @@ TEST(FormatFactory, BuildsTheFormatOfEachKind) {
         {3, &BEREICH, 3, "DatumBereich"},
         {4, &JA, 4, "Ja"},
         {5, &JA_NEIN, 5, "JaNein"},
+        {6, &VORDEFINIERT, 6, "IBAN"},
         {7, &ENUMERATION, 1, "Enumeration"},
         {8, &OFFEN, 1, "NichtAbgeschlosseneEnumeration"},
         {9, &TABELLE, 1, "Enumeration"},
@@ -91,10 +94,12 @@ TEST(FormatFactory, BuildsTheFormatOfEachKind) {
 }
 
 TEST(FormatFactory, UnknownKindsGiveNoFormat) {
-    for (int art : {-1, 6, 10}) {
+    for (int art : {-1, 10}) {
         EXPECT_EQ(erzeugeFormatDefinition(art, &TEXT, nullptr), nullptr) << art;
     }
-    EXPECT_THROW(erzeugeFormatDefinition(1, nullptr, nullptr), std::invalid_argument);
+    for (int art : {1, 6}) {
+        EXPECT_THROW(erzeugeFormatDefinition(art, nullptr, nullptr), std::invalid_argument) << art;
+    }
     // Without tables, and without a Datenart to ask, the same message.
     const CacheDatenart ohneTabellen(nullptr);
     for (const IMetaDatenartVZApp* datenart : {static_cast<const IMetaDatenartVZApp*>(nullptr),
@@ -103,6 +108,15 @@ TEST(FormatFactory, UnknownKindsGiveNoFormat) {
                   "MetaDatenartVZApp::getTableCache() has been called although the generated code has not "
                   "provided any ITableCache. This should not happen.");
     }
+}
+
+TEST(FormatFactory, APredefinedTypeWithoutNameReadsAsEmpty) {
+    const VordefiniertFormatSatz ohneName{3, 9, nullptr};
+    const std::unique_ptr<IFormatDefinition> format = erzeugeFormatDefinition(6, &ohneName, nullptr);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(feldtyp(*format), "");
+    EXPECT_EQ(boost::any_cast<int>(format->getProperty("MinLaenge")), 3);
+    EXPECT_EQ(boost::any_cast<int>(format->getProperty("MaxLaenge")), 9);
 }
 
 TEST(ZahlAusFeldwert, AMissingValueOfAFieldWithoutSignCannotBeSmaller) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/verifiers/FeldtypVordefiniertFactory.h"
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
 #include "tests/rules/MittagIm.h"
 #include "tests/rules/TabellenDatei.h"
@@ -82,4 +83,29 @@ TEST(UstIdNrOrakelTest, EveryDivergenceHasAWitnessInTheTable) {
             EXPECT_EQ(a.unsereAntwort, unsereAntwort("XI", zeuge));
         }
     }
+}
+
+// The two verifiers over the same table: "UStIdNr" with the prefix agrees
+// with python-stdnum or with a divergence of the catalogue, and
+// "deutscheUStIdNr" with de.vat on every German row, without exception.
+TEST(UstIdNrOrakelTest, TheVerifiersAgreeWithTheReferenceOrTheCatalogue) {
+    const xarc::util::FixedClock uhr(mittagIm(tabellenJahr));
+    const IFeldtypVordefiniert& ustIdNr = FeldtypVordefiniertFactory::getVerifier("UStIdNr");
+    const IFeldtypVordefiniert& deutsche = FeldtypVordefiniertFactory::getVerifier("deutscheUStIdNr");
+    int deutscheZeilen = 0;
+    for (const auto& zeile : leseTabelle("ustidnr_orakel.tsv")) {
+        const std::string& kuerzel = zeile[0];
+        const std::string& nummer = zeile[1];
+        const bool orakel = zeile[2] == "1";
+        const bool unsere = ustIdNr.check(kuerzel + nummer, nullptr) == 0;
+        if (unsere != orakel) {
+            EXPECT_NE(erklaerung(kuerzel, nummer, unsere), nullptr)
+                << kuerzel << nummer << ": ours " << unsere << ", python-stdnum " << orakel;
+        }
+        if (kuerzel == "DE") {
+            ++deutscheZeilen;
+            EXPECT_EQ(deutsche.check(nummer, nullptr) == 0, orakel) << nummer;
+        }
+    }
+    EXPECT_GT(deutscheZeilen, 100);
 }

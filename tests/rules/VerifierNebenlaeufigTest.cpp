@@ -73,5 +73,30 @@ TEST(VerifierNebenlaeufigTest, EinLandesmusterAusVielenThreads) {
     }
 }
 
+// The domain set, the IBAN layouts and the VAT-id registry are built on
+// first use of the verifiers of identifiers.
+TEST(VerifierNebenlaeufigTest, ErsteBenutzungDerKennungsVerifierAusVielenThreads) {
+    const TestDefdatenSteuernummer daten;
+    const struct {
+        const char* typ;
+        const char* wert;
+    } faelle[] = {
+        {"BIC", "DEUTDEFF"},           {"DATUM_MMJJ", "12.00"},
+        {"DATUM_TTMMJJ", "29.02.00"},  {"deutscheUStIdNr", "123456788"},
+        {"EMail", "a@b.de"},           {"IBAN", "DE89370400440532013000"},
+        {"IDNr", "86095742719"},       {"Laenderkuerzel", "BW"},
+        {"UStIdNr", "NL123456782B+1"},
+    };
+    std::atomic<int> fehler{0};
+    gleichzeitig([&](int t) {
+        // Each thread starts at another type.
+        for (std::size_t i = 0; i < std::size(faelle); ++i) {
+            const auto& fall = faelle[(i + static_cast<std::size_t>(t)) % std::size(faelle)];
+            fehler += FeldtypVordefiniertFactory::getVerifier(fall.typ).check(fall.wert, &daten) == 0 ? 0 : 1;
+        }
+    });
+    EXPECT_EQ(fehler.load(), 0);
+}
+
 }  // namespace
 }  // namespace verifiertest

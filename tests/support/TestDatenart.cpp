@@ -9,6 +9,7 @@
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
 #include "rules/formats/FormatDefinitionString.h"
+#include "rules/formats/FormatDefinitionVordefiniert.h"
 #include "rules/formats/FormatDefinitionZahl.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 
@@ -17,14 +18,6 @@ namespace testsupport {
 using namespace sarvekrules_42_0;
 
 namespace {
-
-// The layout of a predefined-type record: minimum and maximum length and
-// the type's name. Kind 6 gives no format yet, so it is not read.
-struct VordefiniertFormatSatz {
-    int32_t minLaenge;
-    int32_t maxLaenge;
-    const char* typ;
-};
 
 const ZahlFormatSatz ZAHL{true, true, false, 5, -1, 2, -1, 1, -1, 8, false, "", ""};
 const ZahlFormatSatz NUMMER{false, false, false, 1, -1, -1, -1, 1, -1, 1, false, "", ""};
