@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "rules/interfaces/IMetaDatenartVZApp.h"
+#include "rules/interfaces/IMetaEntity.h"
+#include "rules/interfaces/IMetaFeld.h"
+
+namespace xarc::zuv2 {
+
+// The field's meta data ("MetaFeld" with the name); null when the Datenart
+// does not know it.
+const sarvekrules_42_0::IMetaFeld* metaFeld(const sarvekrules_42_0::IMetaDatenartVZApp& meta,
+                                            const std::string& name);
+// The group's meta data ("MetaContainer" with the path); null when absent.
+const sarvekrules_42_0::IMetaContainer* metaContainer(const sarvekrules_42_0::IMetaDatenartVZApp& meta,
+                                                      const std::string& pfad);
+
+}  // namespace xarc::zuv2
