@@ -8,6 +8,7 @@
 #include "framework/ZUVIdentifier.h"
 #include "tests/framework/HostFixture.h"
 #include "tests/support/DruckMetaQuelle.h"
+#include "tests/support/DruckTestDatenart.h"
 #include "xarcapi/StandInObjects.h"
 
 using xarc::zuv2::PrintDaten;
@@ -185,6 +186,50 @@ TEST_F(PrintDatenTest, PathLookUpsAndForeignIdentifiers) {
     EXPECT_EQ(daten.getFeldtyp(&ohneIdentifier), "");
     EXPECT_EQ(daten.getNachkommastellen(&ohneIdentifier), 0);
     EXPECT_EQ(daten.getWert(nullptr), "");
+}
+
+TEST_F(PrintDatenTest, OrdersNumbersAsIntegersAndTextsByteWise) {
+    testsupport::DruckTestDatenart druck;
+    auto block = blockMit({{"/D/Nr", {1, 1}, "10"},
+                           {"/D/Betrag", {1, 1}, "b10"},
+                           {"/D/U/K", {1, 1, 1}, "7"},
+                           {"/D/U/K", {1, 2, 1}, "3"},
+                           {"/D/U/Wert", {1, 2, 1}, "w3"},
+                           {"/D/Nr", {2, 1}, "9"},
+                           {"/D/Betrag", {2, 1}, "b9"},
+                           {"/D/U/K", {2, 1, 1}, "4"},
+                           {"/T/Schl", {1, 1}, "\xC3\xA4"},
+                           {"/T/Schl", {2, 1}, "b"},
+                           {"/T/Schl", {3, 1}, "B"},
+                           {"/E/Flach", {3, 1}, "f"}});
+    PrintDaten daten(block.get(), 0, 1, &druck, &steuerdaten, 0, "a.pdf");
+    // /D/Betrag takes the integer of its key as kind; /D/U numbers by the
+    // order of all its keys (3, 4, 7), under the renumbered /D.
+    EXPECT_EQ(felder(*block), (std::vector<std::string>{
+                                  "/D/Betrag[1,1]@9=b9", "/D/Betrag[2,1]@10=b10", "/D/Nr[1,1]@-2=9",
+                                  "/D/Nr[2,1]@-2=10", "/D/U/K[1,2,1]@-2=4", "/D/U/K[2,1,1]@-2=3",
+                                  "/D/U/K[2,3,1]@-2=7", "/D/U/Wert[2,1,1]@-2=w3", "/E/Flach[3,1]@-2=f",
+                                  "/T/Schl[1,1]@-2=B", "/T/Schl[2,1]@-2=b", "/T/Schl[3,1]@-2=\xC3\xA4"}));
+    EXPECT_TRUE(linesAt(3).empty());
+}
+
+TEST_F(PrintDatenTest, KeysThatCannotBeNumberedThrow) {
+    testsupport::DruckTestDatenart druck;
+    struct Fall {
+        const char* name;
+        std::vector<Wert> werte;
+    };
+    const Fall faelle[] = {
+        {"a number key that is no integer", {{"/D/Nr", {1, 1}, "x"}}},
+        {"a kind level beyond the index list", {{"/E/Tief", {1, 1}, "t"}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto block = blockMit(fall.werte);
+        EXPECT_THROW(PrintDaten(block.get(), 0, 1, &druck, &steuerdaten, 0, "a.pdf"), std::exception);
+    }
+    auto block = blockMit({{"/E/Tief", {1, 1}, "t"}});
+    EXPECT_THROW(PrintDaten(block.get(), 0, 1, &druck, &steuerdaten, 0, "a.pdf"), std::out_of_range);
 }
 
 class OhneMetaModell : public xarc::zuv2::IMetaModellQuelle {
