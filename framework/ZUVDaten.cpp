@@ -294,12 +294,13 @@ const std::string_view* ZUVDaten::findWert(const std::string& name) const {
 
 bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string_view wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), 0};
-    auto [stelle, gefunden] = suche(key);
+    // The index list is kept only when the value is stored: a block of many
+    // lists would otherwise search them on every call.
+    auto [stelle, gefunden] = suche(Schluessel{feld.getName(), feld.getArt(), feld.getIndexListe(), 0});
     if (gefunden) {
         return false;
     }
-    insertEigen(stelle, feld.getName(), key.art, key.indices, wert);
+    insertEigen(stelle, feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), wert);
     return true;
 }
 
