@@ -28,11 +28,7 @@ class PrintEndToEndTest : public HostFixture {};
 
 TEST_F(PrintEndToEndTest, EverySlotOfEveryBlockOfARequestFile) {
     xarc::zuv2::XPathMapping mapping;
-    const std::string druck = requestdoc::kPayload + "/Druck[1]";
-    mapping.addMapping(druck + "/Betrag[1]", "/V/Betrag");
-    mapping.addMapping(druck + "/Farbe[1]", "/V/Farbe");
-    mapping.addMapping(druck + "/G[%2]/Art[%3]", "/V/G/Art");
-    mapping.addMapping(druck + "/G[%2]/Betrag[%3]", "/V/G/Betrag");
+    testsupport::addDruckMapping(mapping, requestdoc::kPayload);
     xarcapi::HostObjekt host;
     xarcapi::Vorgang vorgang(lies("drei_bloecke.xml"));
     vorgang.controlData().pdfDateiname = "C:/out/bescheid.pdf";
