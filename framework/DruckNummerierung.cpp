@@ -43,12 +43,6 @@ std::uint32_t tiefe(std::string_view pfad) {
     return static_cast<std::uint32_t>(std::count(pfad.begin(), pfad.end(), '/'));
 }
 
-template <class T>
-T liesOderLeer(const sarvekrules_42_0::IMetaEntity& entity, const std::string& key) {
-    const T* wert = liesEigenschaftFallsGesetzt<T>(entity, key);
-    return wert != nullptr ? *wert : T();
-}
-
 // Positions from 1 of the values that the block holds under the path.
 std::map<std::string, int> wertOrdnung(const ZUVDaten& block, const std::string& pfad, bool zahl) {
     std::vector<std::string> werte;
@@ -99,7 +93,7 @@ public:
 
 private:
     void besuche(const IMetaContainer& eintrag) {
-        const std::string pfad = liesOderLeer<MetaContainerTypen::PfadName>(eintrag, "PfadName");
+        const std::string pfad = eigenschaftOder<MetaContainerTypen::PfadName>(eintrag, "PfadName");
         const IMetaContainer* container = metaContainer(meta_, pfad);
         if (container == nullptr) {
             log_.line(LogLevel::Error, "Unerwarteter Fehler: MetaContainer für Kontext ", pfad, " ist NULL.");
@@ -129,11 +123,11 @@ private:
         }
         const IMetaFeld& indexFeld = *(*felder)->front();
         Wiederholungsordnung ordnung;
-        ordnung.indexFeldPfad = liesOderLeer<MetaFeldTypen::PfadName>(indexFeld, "PfadName");
+        ordnung.indexFeldPfad = eigenschaftOder<MetaFeldTypen::PfadName>(indexFeld, "PfadName");
         ordnung.indexFeldTiefe = tiefe(ordnung.indexFeldPfad);
         ordnung.containerTiefe = tiefe(pfad);
-        ordnung.sValue = liesOderLeer<std::string>(indexFeld, "SValue");
-        const std::string feldtyp = liesOderLeer<MetaFeldTypen::Feldtyp>(indexFeld, "Feldtyp");
+        ordnung.sValue = eigenschaftOder<std::string>(indexFeld, "SValue");
+        const std::string feldtyp = eigenschaftOder<MetaFeldTypen::Feldtyp>(indexFeld, "Feldtyp");
         if (feldtyp == "Enumeration") {
             const auto* werte =
                 liesEigenschaftFallsGesetzt<MetaFeldTypen::EnumerationWerte>(indexFeld, "EnumerationWerte");

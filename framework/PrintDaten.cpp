@@ -17,18 +17,11 @@ namespace {
 
 using sarvekrules_42_0::IIdentifier;
 using sarvekrules_42_0::IMetaFeld;
-using sarvekrules_42_0::liesEigenschaftFallsGesetzt;
 using sarvekrules_42_0::MetaFeldTypen;
 
 // The block's own identifiers are also IIdentifier; others are foreign.
 const IIdentifier* alsIdentifier(const plugin2::iface::IPrintIdentifier* feld) {
     return feld != nullptr ? dynamic_cast<const IIdentifier*>(feld) : nullptr;
-}
-
-template <class T>
-T liesOder(const sarvekrules_42_0::IMetaEntity& entity, const char* key, T sonst) {
-    const T* wert = liesEigenschaftFallsGesetzt<T>(entity, key);
-    return wert != nullptr ? *wert : sonst;
 }
 
 std::size_t anzahlStriche(const std::string& pfad) {
@@ -102,10 +95,11 @@ std::string PrintDaten::codeText(const Id* feld, bool zweiter) const {
     }
     const std::vector<int>& indices = alsIdentifier(feld)->getIndexListe();
     std::string indexWert;
-    const IMetaFeld* indexFeld = liesOder<MetaFeldTypen::IndexFieldRequired4SbKzQueryAntwort>(
+    const IMetaFeld* indexFeld = eigenschaftOder<MetaFeldTypen::IndexFieldRequired4SbKzQueryAntwort>(
         *meta, "IndexFieldRequired4SbKzQuery", nullptr);
     if (indexFeld != nullptr) {
-        const std::string pfad = liesOder<MetaFeldTypen::PfadName>(*indexFeld, "PfadName", std::string());
+        const std::string pfad =
+            eigenschaftOder<MetaFeldTypen::PfadName>(*indexFeld, "PfadName", std::string());
         if (!pfad.empty()) {
             const std::size_t k = anzahlStriche(pfad);
             std::vector<int> ix(indices.begin(),
@@ -128,7 +122,7 @@ std::string PrintDaten::getSbKzSchluessel(const Id* feld) {
 
 std::string PrintDaten::textEigenschaft(const Id* feld, const char* key) const {
     const IMetaFeld* meta = metaFeldZu(feld);
-    return meta != nullptr ? liesOder<std::string>(*meta, key, std::string()) : std::string();
+    return meta != nullptr ? eigenschaftOder<std::string>(*meta, key, std::string()) : std::string();
 }
 
 std::string PrintDaten::getFeldtyp(const Id* feld) {
@@ -145,12 +139,12 @@ std::string PrintDaten::getFormat(const Id* feld) {
 
 int PrintDaten::getNachkommastellen(const Id* feld) {
     const IMetaFeld* meta = metaFeldZu(feld);
-    return meta != nullptr ? liesOder<int>(*meta, "Nachkommastellen", -1) : 0;
+    return meta != nullptr ? eigenschaftOder<int>(*meta, "Nachkommastellen", -1) : 0;
 }
 
 bool PrintDaten::isErsteSeiteFeld(const Id* feld) {
     const IMetaFeld* meta = metaFeldZu(feld);
-    return meta != nullptr && liesOder<MetaFeldTypen::ErsteSeiteFeld>(*meta, "ErsteSeiteFeld", false);
+    return meta != nullptr && eigenschaftOder<MetaFeldTypen::ErsteSeiteFeld>(*meta, "ErsteSeiteFeld", false);
 }
 
 std::string PrintDaten::getOberflaechenwert(const std::string& feldname, const std::string& wert) {
@@ -158,7 +152,7 @@ std::string PrintDaten::getOberflaechenwert(const std::string& feldname, const s
     if (meta == nullptr) {
         return wert;
     }
-    if (liesOder<MetaFeldTypen::Feldtyp>(*meta, "Feldtyp", std::string()) != "Enumeration") {
+    if (eigenschaftOder<MetaFeldTypen::Feldtyp>(*meta, "Feldtyp", std::string()) != "Enumeration") {
         logHost(LogLevel::Info,
                 "Oberflaechenwert konnte nicht bestimmt werden, Feldname: ", escapeForLog(feldname));
         return wert;
@@ -173,7 +167,7 @@ std::string PrintDaten::getOberflaechenwert(const std::string& feldname, const s
 }
 
 bool PrintDaten::isFeldnamenEindeutig() {
-    return meta_ != nullptr && liesOder<sarvekrules_42_0::MetaDatenartVZAppTypen::Feldnamen_Eindeutig>(
+    return meta_ != nullptr && eigenschaftOder<sarvekrules_42_0::MetaDatenartVZAppTypen::Feldnamen_Eindeutig>(
                                    *meta_, "Feldnamen_Eindeutig", false);
 }
 
