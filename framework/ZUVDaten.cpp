@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 #include "framework/HostLogger.h"
 #include "framework/ZUVDatenIterator.h"
@@ -213,6 +214,55 @@ plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIterator() const {
     return new ZUVDatenIterator(ordnung_);
 }
 
+plugin2::iface::IPrintDatenIterator* ZUVDaten::createPrintIteratorAb(
+    const sarvekrules_42_0::IIdentifier& feld) const {
+    ZUVIdentifier::requireIndex(feld.getIndexListe());
+    auto it = findeFeld(feld);
+    return it != ordnung_.end() ? new ZUVDatenIterator(ordnung_, it) : nullptr;
+}
+
+std::pair<ZUVDaten::FeldListe::const_iterator, ZUVDaten::FeldListe::const_iterator> ZUVDaten::felderNamens(
+    std::string_view name) const {
+    // Fields are ordered by name first, and places agree with byte order.
+    struct NachName {
+        bool operator()(const Feld* f, std::string_view n) const { return f->getName() < n; }
+        bool operator()(std::string_view n, const Feld* f) const { return n < f->getName(); }
+    };
+    return std::equal_range(ordnung_.begin(), ordnung_.end(), name, NachName{});
+}
+
+void ZUVDaten::ersetzeSchluessel(std::vector<NeuerSchluessel>&& neu) {
+    if (neu.size() != ordnung_.size()) {
+        throw std::invalid_argument("ZUVDaten::ersetzeSchluessel: ein neuer Schluessel je Feld erwartet");
+    }
+    for (const NeuerSchluessel& schluessel : neu) {
+        ZUVIdentifier::requireIndex(schluessel.indices);
+    }
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        Feld& feld = *ordnung_[i];
+        if (neu[i].indices == einsEins()) {
+            feld.indices_ = &einsEins();
+        } else if (neu[i].indices != *feld.indices_) {
+            feld.indices_ = &neueIndexListen_.emplace_front(std::move(neu[i].indices));
+        }
+        feld.art_ = neu[i].art;
+        feld.rang_ = 0;
+    }
+    const auto vor = [](const Feld* a, const Feld* b) {
+        return vergleiche(*a, Schluessel{*b->name_, b->art_, *b->indices_, 0}) < 0;
+    };
+    std::stable_sort(ordnung_.begin(), ordnung_.end(), vor);
+    std::size_t behalten = 0;
+    for (Feld* feld : ordnung_) {
+        if (behalten != 0 && !vor(ordnung_[behalten - 1], feld)) {
+            std::destroy_at(feld);
+        } else {
+            ordnung_[behalten++] = feld;
+        }
+    }
+    ordnung_.resize(behalten);
+}
+
 void ZUVDaten::dump() const {
     logHost(LogLevel::Debug, "ZUVDaten  Nutzdaten mit ", ordnung_.size(), " Feldern.");
     for (const Feld* feld : ordnung_) {
@@ -244,12 +294,13 @@ const std::string_view* ZUVDaten::findWert(const std::string& name) const {
 
 bool ZUVDaten::addWert(const sarvekrules_42_0::IIdentifier& feld, std::string_view wert) {
     ZUVIdentifier::requireIndex(feld.getIndexListe());
-    const Schluessel key{feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), 0};
-    auto [stelle, gefunden] = suche(key);
+    // The index list is kept only when the value is stored: a block of many
+    // lists would otherwise search them on every call.
+    auto [stelle, gefunden] = suche(Schluessel{feld.getName(), feld.getArt(), feld.getIndexListe(), 0});
     if (gefunden) {
         return false;
     }
-    insertEigen(stelle, feld.getName(), key.art, key.indices, wert);
+    insertEigen(stelle, feld.getName(), feld.getArt(), indexListe(feld.getIndexListe()), wert);
     return true;
 }
 

@@ -92,6 +92,23 @@ public:
     bool addWert(const sarvekrules_42_0::IIdentifier& feld, std::string_view wert);
     std::size_t getAnzahlFelder() const { return ordnung_.size(); }
     const FeldListe& getFelder() const { return ordnung_; }
+    // The fields of the name, under any indices and sub-area, in key order.
+    std::pair<FeldListe::const_iterator, FeldListe::const_iterator> felderNamens(std::string_view name) const;
+    // A print iterator at the field, or null when the block does not hold it.
+    plugin2::iface::IPrintDatenIterator* createPrintIteratorAb(
+        const sarvekrules_42_0::IIdentifier& feld) const;
+
+    // New indices and sub-area for one field; the name and value stay.
+    struct NeuerSchluessel {
+        std::vector<int> indices;
+        int art;
+    };
+    // Gives every field its new key at once, neu[i] for getFelder()[i], and
+    // orders the fields by them. Of fields that end up under one key the
+    // first in the old order stays. Iterators over the block end. Throws
+    // std::invalid_argument for a list of another length or an empty index
+    // list, with the block unchanged.
+    void ersetzeSchluessel(std::vector<NeuerSchluessel>&& neu);
 
     // The header texts other than the ticket lie in the arena (Kopftexte).
     void setNutzdatenTicket(std::string_view text) { nutzdatenTicket_.assign(text); }
@@ -168,6 +185,9 @@ private:
     std::forward_list<std::string> eigeneNamen_;
     // Index lists other than the shared one; a block has few.
     std::forward_list<std::vector<int>> indexListen_;
+    // Index lists given by ersetzeSchluessel; one per field at most, so
+    // they are not searched.
+    std::forward_list<std::vector<int>> neueIndexListen_;
 };
 
 // True when some field of the block has vordruck as its first path step.

@@ -5,6 +5,10 @@ namespace xarc::zuv2 {
 ZUVDatenIterator::ZUVDatenIterator(const ZUVDaten::FeldListe& felder)
     : current_(felder.begin()), end_(felder.end()) {}
 
+ZUVDatenIterator::ZUVDatenIterator(const ZUVDaten::FeldListe& felder,
+                                   ZUVDaten::FeldListe::const_iterator start)
+    : current_(start), end_(felder.end()) {}
+
 bool ZUVDatenIterator::isValid() const {
     return current_ != end_;
 }

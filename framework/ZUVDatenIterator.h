@@ -12,6 +12,8 @@ namespace xarc::zuv2 {
 class ZUVDatenIterator : public sarvekrules_42_0::IDatenIterator, public plugin2::iface::IPrintDatenIterator {
 public:
     explicit ZUVDatenIterator(const ZUVDaten::FeldListe& felder);
+    // Starts at start, a position in felder.
+    ZUVDatenIterator(const ZUVDaten::FeldListe& felder, ZUVDaten::FeldListe::const_iterator start);
 
     bool isValid() const override;
     void next() override;

@@ -51,8 +51,14 @@ public:
         if (!toNative(native)) {
             return false;
         }
-        int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+        // A FIFO or device in the path must neither block nor be read.
+        int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) {
+            return false;
+        }
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(fd);
             return false;
         }
         std::string content;

@@ -16,6 +16,7 @@
 #include "host/IHostObject.h"
 #include "host/IIdNrChecker.h"
 #include "host/IPluginRegistrar.h"
+#include "host/IPrinter.h"
 #include "host/IVorgang.h"
 
 namespace xarcapi {
@@ -148,6 +149,25 @@ public:
 
 private:
     std::vector<std::pair<std::string, int>> requests_;
+};
+
+// A print component that walks each block through every print-data
+// operation (each field, then the block-wide ones, then the code texts again
+// after setOhneSbKz(true)) and records arguments and answers as text lines.
+// Answers the scripted code of the block (0 when none) or throws
+// std::runtime_error at the block wirftBeiBlock.
+class XARC_HOST_API Drucker : public xarc::plugin2::iface::IPrinter {
+public:
+    std::vector<int> codes;
+    int wirftBeiBlock = -1;
+    std::vector<std::string> protokoll;
+
+    int druckeBlock(xarc::plugin2::iface::IVorgang* vorgang, xarc::plugin2::iface::IPrintDaten* daten,
+                    std::int64_t a, std::int64_t c, bool mehrereBloecke, int reserviert,
+                    bool option) override;
+
+private:
+    int aufrufe_ = 0;
 };
 
 }  // namespace xarcapi

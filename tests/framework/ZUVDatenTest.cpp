@@ -192,6 +192,56 @@ TEST_F(ZUVDatenTest, ManyFieldsKeepValuesOrderAndIdentifiers) {
     EXPECT_FALSE(it->isValid());
 }
 
+TEST_F(ZUVDatenTest, NewKeysReorderTheFieldsAndKeepNamesAndValues) {
+    set("/A/B", {1, 1}, "a");
+    set("/A/B", {1, 2}, "b");
+    set("/A/C", {1, 1}, "c");
+    const std::string* nameVorher = &daten.getFelder()[0]->getName();
+    daten.ersetzeSchluessel({{{1, 2}, -2}, {{1, 1}, -2}, {{1, 1}, 4}});
+    EXPECT_EQ(get("/A/B", {1, 2}), "a");
+    EXPECT_EQ(get("/A/B", {1, 1}), "b");
+    EXPECT_EQ(get("/A/C", {1, 1}, 4), "c");
+    EXPECT_EQ(get("/A/C", {1, 1}), "");
+    EXPECT_EQ(&daten.getFelder()[1]->getName(), nameVorher);
+    // New fields still go to their place.
+    set("/A/B", {1, 3}, "d");
+    EXPECT_EQ(daten.getFelder()[2]->getWert(), "d");
+}
+
+TEST_F(ZUVDatenTest, NewKeysUnderOneKeyKeepTheFirstField) {
+    set("/A", {1, 1}, "a");
+    set("/A", {1, 2}, "b");
+    set("/A", {1, 3}, "c");
+    daten.ersetzeSchluessel({{{1, 1}, -2}, {{7}, -2}, {{1, 1}, -2}});
+    ASSERT_EQ(daten.getAnzahlFelder(), 2u);
+    EXPECT_EQ(get("/A", {1, 1}), "a");
+    EXPECT_EQ(get("/A", {7}), "b");
+}
+
+TEST_F(ZUVDatenTest, NewKeysOfTheWrongCountOrWithoutIndicesLeaveTheBlock) {
+    set("/A", {1, 1}, "a");
+    set("/B", {1, 1}, "b");
+    EXPECT_THROW(daten.ersetzeSchluessel({{{2}, -2}}), std::invalid_argument);
+    EXPECT_THROW(daten.ersetzeSchluessel({{{2}, -2}, {{}, -2}}), std::invalid_argument);
+    EXPECT_EQ(get("/A", {1, 1}), "a");
+    EXPECT_EQ(get("/B", {1, 1}), "b");
+}
+
+TEST_F(ZUVDatenTest, APrintIteratorStartsAtTheGivenField) {
+    set("/A", {1, 1}, "a");
+    set("/B", {1, 1}, "b");
+    set("/C", {1, 1}, "c");
+    std::unique_ptr<xarc::plugin2::iface::IPrintDatenIterator> it(
+        daten.createPrintIteratorAb(ZUVIdentifier("/B", Indices{1, 1})));
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->getWert(), "b");
+    it->next();
+    EXPECT_EQ(it->getWert(), "c");
+    it->next();
+    EXPECT_FALSE(it->isValid());
+    EXPECT_EQ(daten.createPrintIteratorAb(ZUVIdentifier("/B", Indices{1, 2})), nullptr);
+}
+
 using ZUVNutzdatenListeTest = HostFixture;
 
 TEST_F(ZUVNutzdatenListeTest, AtBeyondTheEndThrows) {
