@@ -318,7 +318,7 @@ void CheckCommand::pruefeContainerEintrag(const IIdentifier* feld) {
 void CheckCommand::speichereWert(const RtInternalIdentifier& id, const std::string& angegeben,
                                  const std::string& intern) {
     const bool neu = wertSpeicher.emplace(id, std::make_pair(angegeben, intern)).second;
-    if (neu && meta->getMaxUsbFuerVordruck(id.getName()) != -2) {
+    if (neu && checkState.getFeldAngaben().fuer(id.getName()).maxUsb != -2) {
         checkState.getUsbIndexInfo().registriereWert(id, intern);
     }
 }

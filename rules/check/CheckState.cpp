@@ -39,7 +39,12 @@ std::vector<int> anfang(const std::vector<int>& liste, std::size_t n) {
 
 CheckState::CheckState(const IMetaDataValidierung* meta, const ValidierungsModus* modus,
                        const DarstellungsKonverter* konverter)
-    : meta(meta), modus(modus), konverter(konverter), usbIndexInfo(meta), schluesselRegister(meta) {}
+    : angaben(meta),
+      meta(meta),
+      modus(modus),
+      konverter(konverter),
+      usbIndexInfo(meta, angaben),
+      schluesselRegister(meta, angaben) {}
 
 void CheckState::merkeUngueltigeEingabe(const IIdentifier* feld) {
     ungueltigeEingaben.insert(RtExternalIdentifier(feld->getName(), feld->getIndexListe(), feld->getArt()));
@@ -62,7 +67,7 @@ void CheckState::setzeWert(const RtInternalIdentifier& id, const std::string& an
 void CheckState::registriereIndizes(const RtInternalIdentifier& id) {
     const std::vector<int>& indizes = id.getIndexListe();
     std::size_t m = indizes.size();
-    if (meta->hatMetaFeldEindeutig(id.getName()) && !indizes.empty()) {
+    if (angaben.fuer(id.getName()).eindeutig && !indizes.empty()) {
         const int letzter = indizes.back();
         std::vector<int> eltern;
         id.getArtUndElternIndizes(eltern);
@@ -81,11 +86,11 @@ void CheckState::registriereIndizes(const RtInternalIdentifier& id) {
         maxIndexWeitereEbenen[i] = std::max(maxIndexWeitereEbenen[i], indizes[i]);
     }
     maxArt = std::max(maxArt, id.getArt());
-    if (meta->getMaxUsbFuerVordruck(id.getName()) != -2) {
+    if (angaben.fuer(id.getName()).maxUsb != -2) {
         hatUsbFelder = true;
     }
     if (!indizes.empty()) {
-        feldInfos[firstPathSegment(meta->getPfadName(id.getName()))][id.getArt()].insert(indizes[0]);
+        feldInfos[firstPathSegment(angaben.pfad(id.getName()))][id.getArt()].insert(indizes[0]);
     }
     vorhandeneIndizes.fuegeHinzu(id);
 }
@@ -108,7 +113,7 @@ void CheckState::uebernehmeUngueltigeEingaben() {
         RtInternalIdentifier id = toRtInternalIdentifier(eingabe, *meta);
         id.setArt(usbIndexInfo.getInternenUsbIndex(id));
         schliesseAus(id);
-        if (meta->isIndexField(id.getName())) {
+        if (angaben.fuer(id.getName()).indexFeld) {
             schluesselRegister.markiereUngueltig(id);
         }
     }
@@ -117,14 +122,14 @@ void CheckState::uebernehmeUngueltigeEingaben() {
 void CheckState::markiereUngueltig(const RtInternalIdentifier& id) {
     schliesseAus(id);
     ungueltigeEingaben.insert(toExternalIdentifier(id));
-    if (meta->isIndexField(id.getName())) {
+    if (angaben.fuer(id.getName()).indexFeld) {
         schluesselRegister.markiereUngueltig(id);
     }
 }
 
 void CheckState::schliesseAus(const RtInternalIdentifier& id) {
     ausgeschlosseneFelder.insert(id);
-    std::optional<RtInternalIdentifier> eltern = getElternIdentifier(id, meta->getPfadName(id.getName()));
+    std::optional<RtInternalIdentifier> eltern = getElternIdentifier(id, angaben.pfad(id.getName()));
     while (eltern && ausgeschlosseneGruppen.insert(*eltern).second) {
         eltern = getElternIdentifier(*eltern, eltern->getName());
     }
@@ -132,7 +137,7 @@ void CheckState::schliesseAus(const RtInternalIdentifier& id) {
 
 RtExternalIdentifier CheckState::toExternalIdentifier(const RtInternalIdentifier& id) const {
     const RtInternalIdentifier r = loeseSemantischenIndexAuf(id);
-    return RtExternalIdentifier(meta->getPfadName(id.getName()), r.getIndexListe(),
+    return RtExternalIdentifier(angaben.pfad(id.getName()), r.getIndexListe(),
                                 usbIndexInfo.getExternenUsbIndex(r));
 }
 
@@ -235,7 +240,7 @@ RtInternalIdentifier CheckState::loeseSemantischenIndexAuf(const RtInternalIdent
     }
     const std::string s = getSchluessel(id.getSemanticIndexSpec());
     const std::size_t k = schluesselPosition(id);
-    const std::string gruppe = getPfadBis(meta->getPfadName(id.getName()), k);
+    const std::string gruppe = getPfadBis(angaben.pfad(id.getName()), k);
     const int gi = schluesselRegister.getGruppenIndex(gruppe, anfang(id.getIndexListe(), k), s);
     return id.mitIndex(k, gi);
 }
@@ -278,7 +283,7 @@ std::vector<std::string> CheckState::getSchluesselWerte(const std::vector<std::s
 
 RtInternalIdentifier CheckState::getSchluesselfeldVorkommen(const RtInternalIdentifier& id) const {
     const std::size_t k = schluesselPosition(id);
-    const std::string gruppe = getPfadBis(meta->getPfadName(id.getName()), k);
+    const std::string gruppe = getPfadBis(angaben.pfad(id.getName()), k);
     const std::vector<const IMetaFeld*>* felder = meta->getIndexFields(gruppe);
     if (felder == nullptr || felder->empty()) {
         throw fehlerhafteCodeerzeugung("Gruppe " + gruppe + " ohne Schluesselfeld");
@@ -298,7 +303,7 @@ std::string CheckState::getVorgabewert(const std::string& name) const {
 }
 
 void CheckState::registriereGruppenVorkommen(const RtInternalIdentifier& id, bool nurErsterIndex) {
-    const std::string& pfad = meta->getPfadName(id.getName());
+    const std::string& pfad = angaben.pfad(id.getName());
     const int tiefe = anzahlPfadTrenner(pfad) - 2;
     for (int j = 0; j <= tiefe; ++j) {
         const std::size_t anzahl = nurErsterIndex ? 1 : static_cast<std::size_t>(j) + 1;

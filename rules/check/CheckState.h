@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/check/FeldAngaben.h"
 #include "rules/check/SchluesselRegister.h"
 #include "rules/check/UsbIndexInfo.h"
 #include "rules/meta/IdentifierHash.h"
@@ -92,6 +93,7 @@ public:
     const std::set<RtExternalIdentifier>& getUngueltigeEingabenListe() const { return ungueltigeEingaben; }
     const std::set<RtInternalIdentifier>& getMaskenFelder() const { return maskenFelder; }
     const std::map<std::string, EindeutigesFeld>& getLetzteIndizes() const { return letzteIndizes; }
+    const FeldAngabenCache& getFeldAngaben() const { return angaben; }
 
     // For generated code.
     void setStopp(bool wert) { stopp = wert; }
@@ -111,6 +113,8 @@ private:
     const std::string& getSpaltenWert(const RtInternalIdentifier& id, const std::string& intern) const;
     const std::pair<std::string, std::string>* findeWert(const RtInternalIdentifier& id) const;
 
+    // First, since the register and the USB numbering read through it.
+    FeldAngabenCache angaben;
     std::map<std::string, EindeutigesFeld> letzteIndizes;
     std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>, IdentifierHash> werte;
     std::set<RtInternalIdentifier> ausgeschlosseneFelder;

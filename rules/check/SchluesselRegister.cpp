@@ -21,10 +21,17 @@ std::vector<int> gruppenPraefix(const RtInternalIdentifier& id) {
     return std::vector<int>(indizes.begin(), indizes.end() - 2);
 }
 
-SchluesselRegister::SchluesselRegister(const IMetaDataValidierung* meta) : meta(meta) {}
+SchluesselRegister::SchluesselRegister(const IMetaDataValidierung* meta, const FeldAngabenCache& angaben)
+    : meta(meta), angaben(angaben), mitSchluesselfeldern(meta->getIndexFieldsDatenart()) {}
+
+SchluesselRegister::SchluesselRegister(const IMetaDataValidierung* meta)
+    : meta(meta),
+      eigeneAngaben(std::make_unique<FeldAngabenCache>(meta)),
+      angaben(*eigeneAngaben),
+      mitSchluesselfeldern(meta->getIndexFieldsDatenart()) {}
 
 void SchluesselRegister::registriereWert(const RtInternalIdentifier& id, const std::string& intern) {
-    if (meta->isIndexField(id.getName())) {
+    if (angaben.fuer(id.getName()).indexFeld) {
         registriereSchluessel(id, intern);
     }
     registriereGruppenVorkommen(id);
@@ -33,15 +40,15 @@ void SchluesselRegister::registriereWert(const RtInternalIdentifier& id, const s
 void SchluesselRegister::registriereSchluessel(const RtInternalIdentifier& id, const std::string& wert) {
     std::vector<int> praefix = gruppenPraefix(id);
     const int gruppenIndex = id.getIndexListe()[id.getIndexListe().size() - 2];
-    const std::string gruppe = parentPath(meta->getPfadName(id.getName()));
+    const std::string gruppe = parentPath(angaben.pfad(id.getName()));
     schluesselWerte[gruppe][std::move(praefix)][normalisiere(id.getName(), wert)] = gruppenIndex;
 }
 
 void SchluesselRegister::registriereGruppenVorkommen(const RtInternalIdentifier& id) {
-    if (!meta->getIndexFieldsDatenart()) {
+    if (!mitSchluesselfeldern) {
         return;
     }
-    const std::string& pfad = meta->getPfadName(id.getName());
+    const std::string& pfad = angaben.pfad(id.getName());
     const std::string gruppe = meta->hatMetaContainer(pfad) ? pfad : parentPath(pfad);
     const std::vector<int>& indizes = id.getIndexListe();
     for (const std::string& q : getSchluesselfeldPfade(gruppe)) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "rules/check/FeldAngaben.h"
 
 namespace sarvekrules_42_0 {
 
@@ -17,6 +20,8 @@ public:
     using Schluessel = std::map<std::string, int>;
 
     explicit SchluesselRegister(const IMetaDataValidierung* meta);
+    // Reads the fields through the check state's cache, which must outlive it.
+    SchluesselRegister(const IMetaDataValidierung* meta, const FeldAngabenCache& angaben);
 
     void registriereWert(const RtInternalIdentifier& id, const std::string& intern);
     void registriereSchluessel(const RtInternalIdentifier& id, const std::string& wert);
@@ -46,6 +51,10 @@ private:
     std::map<std::string, std::map<std::vector<int>, std::set<int>>> gruppenVorkommen;
     std::map<std::string, std::set<std::string>> schluesselfeldPfade;
     std::map<std::string, std::set<std::vector<int>>> ungueltigeSchluessel;
+    std::unique_ptr<FeldAngabenCache> eigeneAngaben;
+    const FeldAngabenCache& angaben;
+    // The Datenart uses key fields; fixed with the meta data.
+    bool mitSchluesselfeldern;
 };
 
 // The first n - 2 indices of a key field's occurrence: its group's prefix.

@@ -12,11 +12,17 @@
 
 namespace sarvekrules_42_0 {
 
+UsbIndexInfo::UsbIndexInfo(const IMetaDataValidierung* meta, const FeldAngabenCache& angaben)
+    : hatUsbIndexFelder(!meta->getUsbIndexFelder().empty()), meta(meta), angaben(angaben) {}
+
 UsbIndexInfo::UsbIndexInfo(const IMetaDataValidierung* meta)
-    : hatUsbIndexFelder(!meta->getUsbIndexFelder().empty()), meta(meta) {}
+    : hatUsbIndexFelder(!meta->getUsbIndexFelder().empty()),
+      meta(meta),
+      eigeneAngaben(std::make_unique<FeldAngabenCache>(meta)),
+      angaben(*eigeneAngaben) {}
 
 std::string UsbIndexInfo::usbSchluessel(const RtInternalIdentifier& id, bool nullAlsEins) const {
-    std::string s = firstPathSegment(meta->getPfadName(id.getName()));
+    std::string s = firstPathSegment(angaben.pfad(id.getName()));
     if (hatUsbIndexFelder) {
         int erster = id.getIndexListe().empty() ? 0 : id.getIndexListe().front();
         if (nullAlsEins && erster == 0) {
@@ -71,7 +77,7 @@ bool UsbIndexInfo::istBelegt(const std::string& s, int w) const {
 
 int UsbIndexInfo::getInternenUsbIndex(const RtInternalIdentifier& id) {
     const int art = id.getArt();
-    if (art == 0 || art == -2 || meta->getMaxUsbFuerVordruck(id.getName()) == -2) {
+    if (art == 0 || art == -2 || angaben.fuer(id.getName()).maxUsb == -2) {
         return art;
     }
     const std::string s = usbSchluessel(id, true);

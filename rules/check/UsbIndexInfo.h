@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "rules/check/FeldAngaben.h"
 
 namespace sarvekrules_42_0 {
 
@@ -15,6 +18,8 @@ class RtInternalIdentifier;
 class UsbIndexInfo {
 public:
     explicit UsbIndexInfo(const IMetaDataValidierung* meta);
+    // Reads the fields through the check state's cache, which must outlive it.
+    UsbIndexInfo(const IMetaDataValidierung* meta, const FeldAngabenCache& angaben);
 
     // Once per newly stored value of a field with a MaxUSB. A USB index
     // field's value that is no decimal int throws boost::bad_lexical_cast.
@@ -45,6 +50,8 @@ private:
     bool hatUsbIndexFelder;
     bool fehlerhaft = false;
     const IMetaDataValidierung* meta;
+    std::unique_ptr<FeldAngabenCache> eigeneAngaben;
+    const FeldAngabenCache& angaben;
 };
 
 }  // namespace sarvekrules_42_0
