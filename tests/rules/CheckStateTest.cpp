@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include <boost/lexical_cast.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <boost/lexical_cast.hpp>
 
 #include "rules/check/CheckState.h"
 #include "rules/check/ValidierungsModus.h"
