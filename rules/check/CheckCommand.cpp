@@ -32,6 +32,14 @@ std::unique_ptr<LoggerImpl> stillFallsNull(ILogger* logger) {
     return logger == nullptr ? std::make_unique<LoggerImpl>() : nullptr;
 }
 
+// The text of a finding on the context number at index position i.
+std::string kontextnummerText(int fehlerId, bool pamo, const IIdentifier& feld, std::size_t i) {
+    std::string text = getFormalFehlertext(fehlerId, pamo);
+    ersetzePlatzhalter(text, "<groupName>", getPfadBis(feld.getName(), i));
+    ersetzePlatzhalter(text, "<groupIndexSpecified>", toString(feld.getIndexListe()[i]));
+    return text;
+}
+
 bool istBlank(char zeichen) {
     return zeichen == ' ' || zeichen == '\t';
 }
@@ -199,10 +207,8 @@ bool CheckCommand::pruefeMindestIndizes(const IIdentifier* feld) {
         if (i + 1 == indizes.size()) {
             melde(feld, FormaleFehlerKeys::zuKleineZeile, getFormalFehlertext(68, pamo), false);
         } else {
-            std::string text = getFormalFehlertext(81, pamo);
-            ersetzePlatzhalter(text, "<groupName>", getPfadBis(feld->getName(), i));
-            ersetzePlatzhalter(text, "<groupIndexSpecified>", toString(indizes[i]));
-            melde(feld, FormaleFehlerKeys::zuKleineKontextnummer, text, false);
+            melde(feld, FormaleFehlerKeys::zuKleineKontextnummer, kontextnummerText(81, pamo, *feld, i),
+                  false);
         }
         return false;
     }
@@ -223,9 +229,7 @@ bool CheckCommand::pruefeHoechstIndizes(const IIdentifier* feld, const std::vect
         if (i + 1 == indizes.size()) {
             melde(feld, FormaleFehlerKeys::zuGrosseZeile, getFormalFehlertext(69, pamo), true);
         } else {
-            std::string text = getFormalFehlertext(82, pamo);
-            ersetzePlatzhalter(text, "<groupName>", getPfadBis(feld->getName(), i));
-            ersetzePlatzhalter(text, "<groupIndexSpecified>", toString(indizes[i]));
+            std::string text = kontextnummerText(82, pamo, *feld, i);
             ersetzePlatzhalter(text, "<maxGroupIndex>", toString(maxima[i]));
             melde(feld, FormaleFehlerKeys::zuGrosseKontextnummer, text, true);
         }

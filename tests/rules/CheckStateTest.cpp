@@ -10,6 +10,7 @@
 #include "rules/check/CheckState.h"
 #include "rules/check/ValidierungsModus.h"
 #include "rules/values/DarstellungsKonverter.h"
+#include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
 #include "tests/support/TestDatenart.h"
 
 using namespace sarvekrules_42_0;
@@ -25,15 +26,6 @@ protected:
                                     meta.getVZFuerDatumsErgaenzung()};
     CheckState state{&meta, &modus, &konverter};
 };
-
-void erwarteFehlerhafteCodeerzeugung(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-        FAIL() << "keine Ausnahme";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::StartsWith("Fehlerhafte Codeerzeugung: "));
-    }
-}
 
 RtInternalIdentifier mitSchluessel(const std::string& name, std::vector<int> indizes,
                                    const SemanticIndexSpec& spec) {

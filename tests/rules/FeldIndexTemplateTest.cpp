@@ -10,6 +10,7 @@
 #include "rules/check/FeldIndexTemplateText.h"
 #include "rules/check/IdentifierAusTemplate.h"
 #include "rules/meta/RtInternalIdentifier.h"
+#include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
 
 using namespace sarvekrules_42_0;
 
@@ -71,12 +72,7 @@ TEST(FeldIndexTemplateText, Fehler) {
     EXPECT_THROW(parseFeldIndexTemplate("F@1@x"), boost::bad_lexical_cast);
     EXPECT_THROW(parseFeldIndexTemplate("F@1@@2"), boost::bad_lexical_cast);
     EXPECT_THROW(parseLayerSpec("-3"), boost::bad_lexical_cast);
-    try {
-        parseFeldIndexTemplate("F");
-        FAIL() << "keine Ausnahme";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::StartsWith("Fehlerhafte Codeerzeugung: "));
-    }
+    erwarteFehlerhafteCodeerzeugung([] { parseFeldIndexTemplate("F"); });
 }
 
 TEST(IdentifierAusTemplate, LoestKontextUndSchluesselAuf) {
@@ -114,12 +110,7 @@ TEST(IdentifierAusTemplate, Fehler) {
         EXPECT_STREQ(e.what(), "Internal error: the method must not be called for repeatable templates!");
     }
     const FeldIndexTemplate tief = FeldIndexTemplateBuilder().setFeldname("F").setArt(1).addEbene(-1).build();
-    try {
-        identifierAusTemplate(tief, IterationState({1}, ""));
-        FAIL() << "keine Ausnahme";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::StartsWith("Fehlerhafte Codeerzeugung: "));
-    }
+    erwarteFehlerhafteCodeerzeugung([&] { identifierAusTemplate(tief, IterationState({1}, "")); });
 }
 
 TEST(FeldIndexTemplateBuilder, ErsetztOffeneEbenenUndUebernimmt) {

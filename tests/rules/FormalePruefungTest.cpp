@@ -12,6 +12,7 @@
 #include "rules/formats/FormatFehler.h"
 #include "rules/meta/DatenImpl.h"
 #include "rules/meta/ErgebnisFacade.h"
+#include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
 #include "tests/rules/MockLogger.h"
 #include "tests/support/TestDatenart.h"
 
@@ -363,12 +364,7 @@ TEST(FormalePruefung, OhneLoggerUndOhneErgebnisStill) {
 TEST(FormalePruefung, FehlerhafteCodeerzeugungOhneDaten) {
     testsupport::TestDatenart datenart;
     CheckCommand befehl(nullptr, ValidierungsModus(), &datenart.meta(), nullptr);
-    try {
-        befehl.pruefeFormal(nullptr, nullptr);
-        FAIL() << "keine Ausnahme";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::StartsWith("Fehlerhafte Codeerzeugung: "));
-    }
+    erwarteFehlerhafteCodeerzeugung([&] { befehl.pruefeFormal(nullptr, nullptr); });
 }
 
 TEST(LegalCharTester, FehlerwertImSatzEndetDennochMitFalse) {

@@ -15,6 +15,7 @@
 #include "rules/check/KombinierteFeldIteration.h"
 #include "rules/meta/IdentifierOrdnung.h"
 #include "rules/meta/VorhandeneIndizes.h"
+#include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
 
 using namespace sarvekrules_42_0;
 
@@ -28,15 +29,6 @@ Kombinationen alle(const IndexRaum& raum) {
         ergebnis.push_back(it.next().getIndexListe());
     }
     return ergebnis;
-}
-
-void erwarteFehlerhafteCodeerzeugung(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-        FAIL() << "keine Ausnahme";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::StartsWith("Fehlerhafte Codeerzeugung: "));
-    }
 }
 
 TEST(IndexRaum, OdometerReihenfolgeUndEnde) {

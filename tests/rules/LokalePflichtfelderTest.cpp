@@ -9,20 +9,12 @@
 
 #include "rules/check/LokalePflichtfelder.h"
 #include "rules/meta/MetaLokalePflichtInfo.h"
+#include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
 #include "tests/support/TestDatenart.h"
 
 using namespace sarvekrules_42_0;
 
 namespace {
-
-void erwarteFehlerhafteCodeerzeugung(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-        FAIL() << "keine Ausnahme";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::StartsWith("Fehlerhafte Codeerzeugung: "));
-    }
-}
 
 TEST(FeldReferenz, ParstBeideFormen) {
     const FeldReferenz mitArt = parseFeldReferenz("A/B[2][1,-1]");
