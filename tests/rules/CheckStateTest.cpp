@@ -9,6 +9,7 @@
 
 #include "rules/check/CheckState.h"
 #include "rules/check/ValidierungsModus.h"
+#include "rules/check/Vorhandensein.h"
 #include "rules/values/DarstellungsKonverter.h"
 #include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
 #include "tests/support/TestDatenart.h"
@@ -54,6 +55,30 @@ TEST_F(Zustand, WerteBleibenBeimErstenUndFuellenMaximaUndVorhandensein) {
     EXPECT_FALSE(state.hatFeldWerte("W"));
     EXPECT_TRUE(state.getVorhandeneIndizes().enthaeltGenau({-2, 2, 4}));
     EXPECT_TRUE(state.getVorhandeneIndizes().enthaeltGenau({-2, 3}));
+}
+
+TEST_F(Zustand, SpalteLiestDieZelleDerAufzaehlungstabelle) {
+    state.setzeWert(RtInternalIdentifier("Farbe", {1, 1}, -2), "g", "g");
+    EXPECT_EQ(state.getWert(RtInternalIdentifier("Farbe", {1, 1}, -2, "Farbe", SemanticIndexSpec())),
+              "gruen");
+    EXPECT_EQ(
+        state.getAngegebenenWert(RtInternalIdentifier("Farbe", {1, 1}, -2, "Farbe", SemanticIndexSpec())),
+        "g");
+}
+
+TEST_F(Zustand, VorhandenNachAusschlussUndRegister) {
+    const RtInternalIdentifier text("Text", {1, 2}, -2);
+    EXPECT_TRUE(pruefeVorhanden(text, state, false));
+    state.setzeVorkommensRegister();
+    EXPECT_FALSE(pruefeVorhanden(text, state, false));
+    state.registriereGruppenVorkommen(text, false);
+    // The register holds the enclosing form occurrence /V[1].
+    EXPECT_TRUE(pruefeVorhanden(RtInternalIdentifier("/V", {1}, -2), state, false));
+    EXPECT_FALSE(pruefeVorhanden(RtInternalIdentifier("/V", {2}, -2), state, false));
+    EXPECT_FALSE(pruefeVorhanden(RtInternalIdentifier("/V", {0}, -2), state, false));
+    state.markiereUngueltig(RtInternalIdentifier("Text", {1, 2}, -2));
+    EXPECT_FALSE(istVorhanden(RtInternalIdentifier("Text", {1, 2}, -2), state, false));
+    EXPECT_EQ(state.getUngueltigeEingabenListe().begin()->getName(), "/V/Text");
 }
 
 TEST_F(Zustand, UnbekannteEinmalProName) {
