@@ -138,16 +138,18 @@ void CheckCommand::pruefeFormal(const std::set<RtInternalIdentifier>* filter, IE
 
 void CheckCommand::pruefeFeld(const IIdentifier* feld, const CheckState::Register* filterMap) {
     const std::string& name = feld->getName();
-    const std::vector<long>& maxima =
-        pflichtEbenen(meta->getMaxIndicesFuerFeld(meta->getUniqueName(name)), name);
+    // Read once: the view answers through keyed properties.
+    const std::string& uniqueName = meta->getUniqueName(name);
+    const std::vector<long>& maxima = pflichtEbenen(meta->getMaxIndicesFuerFeld(uniqueName), name);
     if (!pruefeIndexAnzahl(feld, maxima.size()) || !pruefeMindestIndizes(feld) ||
-        !pruefeHoechstIndizes(feld, maxima) || !pruefeUsb(feld)) {
+        !pruefeHoechstIndizes(feld, maxima) || !pruefeUsb(feld, uniqueName)) {
         return;
     }
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + daten().getFeldPfad(feld));
     }
-    const RtInternalIdentifier id = toRtInternalIdentifier(*feld, *meta);
+    // As toRtInternalIdentifier gives it.
+    const RtInternalIdentifier id(uniqueName, feld->getIndexListe(), feld->getArt());
     if (!findeImRegisterOderOffen(filterMap, id)) {
         return;
     }
@@ -238,10 +240,9 @@ bool CheckCommand::pruefeHoechstIndizes(const IIdentifier* feld, const std::vect
     return true;
 }
 
-bool CheckCommand::pruefeUsb(const IIdentifier* feld) {
+bool CheckCommand::pruefeUsb(const IIdentifier* feld, const std::string& uniqueName) {
     const std::string& name = feld->getName();
-    const int m =
-        meta->getMaxUsbFuerVordruck(!name.empty() && name[0] == '/' ? meta->getUniqueName(name) : name);
+    const int m = meta->getMaxUsbFuerVordruck(!name.empty() && name[0] == '/' ? uniqueName : name);
     hoechsterMaxUsb = std::max(hoechsterMaxUsb, m);
     const int u = feld->getArt();
     const bool pamo = meta->istQuelldatenart();

@@ -59,7 +59,7 @@ private:
     bool pruefeIndexAnzahl(const IIdentifier* feld, std::size_t erwartet);
     bool pruefeMindestIndizes(const IIdentifier* feld);
     bool pruefeHoechstIndizes(const IIdentifier* feld, const std::vector<long>& maxima);
-    bool pruefeUsb(const IIdentifier* feld);
+    bool pruefeUsb(const IIdentifier* feld, const std::string& uniqueName);
     int pruefeWert(const std::string& wert, const IIdentifier* feld, const IFormatDefinition& format);
     bool zeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const;
     void pruefeContainerEintrag(const IIdentifier* feld);
