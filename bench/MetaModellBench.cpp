@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/AllokationenJeAufruf.h"
+#include "bench/GenerierteDatenart.h"
 #include "rules/formats/FormatDefinitionFactory.h"
 #include "rules/formats/FormatDefinitionZahl.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
@@ -22,47 +23,8 @@ namespace {
 
 using namespace sarvekrules_42_0;
 
-constexpr std::size_t ANZAHL = 1000;
-
-const DatenartDeskriptor DATENART = testsupport::kleinerDatenartSatz();
-const ContainerDeskriptor CONTAINER[] = {
-    {"/V", 10, nullptr, 3, ""}, {"/V/G", 5, nullptr, -1, nullptr}, {nullptr, 0, nullptr, 0, nullptr}};
-
-// A Datenart of ANZAHL number fields, every second one in the group /V/G.
-class GenerierteDatenart {
-public:
-    GenerierteDatenart() {
-        for (std::size_t i = 0; i < ANZAHL; ++i) {
-            namen.push_back("Feld" + std::to_string(i));
-            pfade.push_back((i % 2 == 0 ? "/V/" : "/V/G/") + namen.back());
-        }
-        for (std::size_t i = 0; i < ANZAHL; ++i) {
-            felder.push_back(
-                testsupport::zahlFeld(static_cast<int32_t>(i), namen[i].c_str(), pfade[i].c_str()));
-        }
-        felder.push_back(testsupport::FELD_ENDE);
-        const FeldDeskriptor* const gruppen[] = {felder.data(), nullptr};
-        const RegelDeskriptor* const regelGruppen[] = {&testsupport::REGEL_ENDE, nullptr};
-        modell = std::make_unique<MetaDatenartVZApp>(&DATENART, gruppen, regelGruppen, CONTAINER, nullptr);
-    }
-
-    const IMetaDataValidierung& meta() const { return *modell->getMetaDataValidierung(); }
-    const IMetaFeld* feldUeberParameter(const std::string& name) const {
-        return boost::any_cast<const IMetaFeld*>(modell->getWertParams("MetaFeld", {boost::any(name)}));
-    }
-
-    std::vector<std::string> namen;
-    std::vector<std::string> pfade;
-
-private:
-    std::vector<FeldDeskriptor> felder;
-    std::unique_ptr<MetaDatenartVZApp> modell;
-};
-
-const GenerierteDatenart& datenart() {
-    static const GenerierteDatenart generiert;
-    return generiert;
-}
+using benchsupport::ANZAHL;
+using benchsupport::datenart;
 
 template <class Schritt>
 void miss(benchmark::State& state, Schritt schritt) {

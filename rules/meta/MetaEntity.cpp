@@ -20,10 +20,15 @@ const std::string& MetaEntity::getName() const {
 }
 
 const boost::any& MetaEntity::getWert(const std::string& key) const {
+    // Only setWert stores, and it admits table keys alone: a stored value
+    // needs no second look-up in the table.
+    const auto wert = werte.find(key);
+    if (wert != werte.end()) {
+        return wert->second;
+    }
     pruefeSchluessel(key);
     static const boost::any leer;
-    const auto wert = werte.find(key);
-    return wert != werte.end() ? wert->second : leer;
+    return leer;
 }
 
 void MetaEntity::setWert(const std::string& key, const boost::any& wert) {

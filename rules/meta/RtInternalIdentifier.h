@@ -9,9 +9,6 @@
 
 namespace sarvekrules_42_0 {
 
-class FeldIndexTemplate;
-class IterationState;
-
 // One field occurrence inside the rules runtime: name, art (the USB index,
 // -2 for none), one index per repetition level, the key that may name a
 // group occurrence, and the enumeration-table column to read instead of the
@@ -25,9 +22,6 @@ public:
     // `werte` is [art, index 0, ...]; an empty list throws std::out_of_range.
     RtInternalIdentifier(std::string name, const std::vector<int>& werte, std::string spalte,
                          const SemanticIndexSpec& spec);
-    // The occurrence that a field template names in a walk's context;
-    // defined with the templates.
-    RtInternalIdentifier(const FeldIndexTemplate& vorlage, const IterationState& kontext);
     RtInternalIdentifier(const RtInternalIdentifier& other) = default;
     RtInternalIdentifier(RtInternalIdentifier&& other) noexcept = default;
     RtInternalIdentifier& operator=(const RtInternalIdentifier& other) = default;

@@ -1,0 +1,380 @@
+#include "rules/check/CheckCommand.h"
+
+#include <boost/any.hpp>
+
+#include "rules/base/FormaleFehlerKeys.h"
+#include "rules/base/TextHelper.h"
+#include "rules/base/Utf8Text.h"
+#include "rules/base/ZahlText.h"
+#include "rules/check/ErsetzePlatzhalter.h"
+#include "rules/check/FeldWerteIteratorWrapper.h"
+#include "rules/check/Vorhandensein.h"
+#include "rules/formats/FormatCheckContext.h"
+#include "rules/formats/FormatDefinitionString.h"
+#include "rules/formats/FormatFehler.h"
+#include "rules/formats/IFormatDefinition.h"
+#include "rules/interfaces/IDaten.h"
+#include "rules/interfaces/IErgebnis.h"
+#include "rules/interfaces/IIdentifier.h"
+#include "rules/interfaces/IMetaDataValidierung.h"
+#include "rules/meta/FehlerhafteCodeerzeugung.h"
+#include "rules/meta/IdentifierAbleitung.h"
+#include "rules/meta/PfadHelfer.h"
+
+namespace sarvekrules_42_0 {
+
+namespace {
+
+constexpr std::size_t MAX_WERTLAENGE = 99999;
+constexpr char FELDNAME[] = "<fieldName>";
+
+std::unique_ptr<LoggerImpl> stillFallsNull(ILogger* logger) {
+    return logger == nullptr ? std::make_unique<LoggerImpl>() : nullptr;
+}
+
+// The text of a finding on the context number at index position i.
+std::string kontextnummerText(int fehlerId, bool pamo, const IIdentifier& feld, std::size_t i) {
+    std::string text = getFormalFehlertext(fehlerId, pamo);
+    ersetzePlatzhalter(text, "<groupName>", getPfadBis(feld.getName(), i));
+    ersetzePlatzhalter(text, "<groupIndexSpecified>", toString(feld.getIndexListe()[i]));
+    return text;
+}
+
+bool istBlank(char zeichen) {
+    return zeichen == ' ' || zeichen == '\t';
+}
+
+const std::vector<long>& pflichtEbenen(const std::vector<long>& maxima, const std::string& name) {
+    if (maxima.empty()) {
+        throw fehlerhafteCodeerzeugung(name + " ohne Indexebenen");
+    }
+    return maxima;
+}
+
+}  // namespace
+
+const std::map<std::string, const void*>& leereZusatzObjekte() {
+    static const std::map<std::string, const void*> leer;
+    return leer;
+}
+
+CheckCommand::CheckCommand(IValidatorIntern* validator, const IMetaDataValidierung* meta, ILogger* logger,
+                           IDaten* daten)
+    : CheckCommand(validator, ValidierungsModus(), meta, logger) {
+    checkState.setDaten(daten);
+}
+
+CheckCommand::CheckCommand(IValidatorIntern* validator, const ValidierungsModus& modus,
+                           const IMetaDataValidierung* meta, ILogger* logger)
+    : stillerLogger(stillFallsNull(logger)),
+      logger(logger == nullptr ? stillerLogger.get() : logger),
+      modus(modus),
+      konverter(meta->getDezimaltrenner(), this->modus.darstellung, meta->getVZFuerDatumsErgaenzung()),
+      validator(validator),
+      meta(meta),
+      checkState(meta, &this->modus, &konverter),
+      zeichenTester(&meta->getErlaubteZeichen()),
+      melden(modus.meldeModus != 1),
+      defdaten(modus.defdaten) {}
+
+IDaten& CheckCommand::daten() const {
+    IDaten* daten = checkState.getDaten();
+    if (daten == nullptr) {
+        throw fehlerhafteCodeerzeugung("Formale Pruefung ohne Daten");
+    }
+    return *daten;
+}
+
+void CheckCommand::pruefeFormal(const std::set<RtInternalIdentifier>* filter, IErgebnis* neuesErgebnis) {
+    ergebnis = neuesErgebnis;
+    if (logger.isDebugEnabled()) {
+        logger.debug("Starte die formale Pruefung");
+    }
+    const ValidationLogger::Zeitpunkt t0 = logger.startZeitmessung();
+
+    CheckState::Register filterListe;
+    if (filter != nullptr) {
+        std::set<RtInternalIdentifier> menge = *filter;
+        if (!meta->isFeldnamenEindeutig()) {
+            for (const RtInternalIdentifier& id : *filter) {
+                std::optional<RtInternalIdentifier> eltern =
+                    getElternIdentifier(id, meta->getPfadName(id.getName()));
+                while (eltern && menge.insert(*eltern).second) {
+                    eltern = getElternIdentifier(*eltern, meta->getPfadName(eltern->getName()));
+                }
+            }
+        }
+        for (const RtInternalIdentifier& id : menge) {
+            filterListe[id.getName()].insert(id);
+        }
+    }
+    const CheckState::Register* filterMap = filterListe.empty() ? nullptr : &filterListe;
+
+    wertSpeicher.clear();
+    IDatenIterator* iterator = daten().createIterator();
+    if (iterator == nullptr) {
+        throw fehlerhafteCodeerzeugung("Formale Pruefung ohne Iterator");
+    }
+    FeldWerteIteratorWrapper eintraege(logger.getLogger(), iterator);
+    for (; eintraege.isValid(); eintraege.next()) {
+        const IIdentifier* feld = eintraege.getIdentifier();
+        const std::string& name = feld->getName();
+        if (meta->hatMetaFeld(name)) {
+            pruefeFeld(feld, filterMap);
+        } else if (meta->hatMetaContainer(name) && !meta->isFeldnamenEindeutig()) {
+            pruefeContainerEintrag(feld);
+        } else {
+            checkState.merkeUnbekannt(feld);
+        }
+    }
+    uebertrageWerte(filterMap);
+    checkState.uebernehmeUngueltigeEingaben();
+    meldeUnbekannteFelder();
+    if (logger.isTraceEnabled()) {
+        logger.logDauer("Die formale Pruefung benoetigt ", t0);
+    }
+    wertSpeicher.clear();
+}
+
+void CheckCommand::pruefeFeld(const IIdentifier* feld, const CheckState::Register* filterMap) {
+    const std::string& name = feld->getName();
+    // Read once: the view answers through keyed properties.
+    const std::string& uniqueName = meta->getUniqueName(name);
+    const std::vector<long>& maxima = pflichtEbenen(meta->getMaxIndicesFuerFeld(uniqueName), name);
+    if (!pruefeIndexAnzahl(feld, maxima.size()) || !pruefeMindestIndizes(feld) ||
+        !pruefeHoechstIndizes(feld, maxima) || !pruefeUsb(feld, uniqueName)) {
+        return;
+    }
+    if (logger.isTraceEnabled()) {
+        logger.trace("Field == " + daten().getFeldPfad(feld));
+    }
+    // As toRtInternalIdentifier gives it.
+    const RtInternalIdentifier id(uniqueName, feld->getIndexListe(), feld->getArt());
+    if (!findeImRegisterOderOffen(filterMap, id)) {
+        return;
+    }
+    const IFormatDefinition* format = meta->getFormatDefinition(id.getName());
+    if (format == nullptr) {
+        throw fehlerhafteCodeerzeugung("Feld " + id.getName() + " ohne Format");
+    }
+    const auto* text = dynamic_cast<const FormatDefinitionString*>(format);
+    if (text != nullptr && text->isOhneKonvertierung()) {
+        speichereWert(id, WERT_VORHANDEN, WERT_VORHANDEN);
+        return;
+    }
+    std::string wert = daten().getWert(feld);
+    if (utf8Length(wert) > MAX_WERTLAENGE) {
+        melde(feld, FormaleFehlerKeys::wertZuLang, getFormalFehlertext(75, meta->istQuelldatenart()), true);
+        checkState.merkeUngueltigeEingabe(feld);
+        return;
+    }
+    if (wert.find("\r\n") != std::string::npos) {
+        wert = replaceAll(std::move(wert), "\r\n", "\n");
+    }
+    const int r = pruefeWert(wert, feld, *format);
+    if (r == 1) {
+        checkState.merkeUngueltigeEingabe(feld);
+        return;
+    }
+    if (r == 2) {
+        ++anzahlTestIdNummer;
+    }
+    speichereWert(id, wert, format->convertValue(wert, konverter, false, defdaten));
+}
+
+bool CheckCommand::pruefeIndexAnzahl(const IIdentifier* feld, std::size_t erwartet) {
+    const std::size_t anzahl = feld->getIndexListe().size();
+    if (anzahl == erwartet) {
+        return true;
+    }
+    std::string text = getFormalFehlertext(80, meta->istQuelldatenart());
+    ersetzePlatzhalter(text, "<fieldPathName>", feld->getName());
+    ersetzePlatzhalter(text, "<numberOfIndicesSpecified>", toString(static_cast<long>(anzahl)));
+    ersetzePlatzhalter(text, "<numberOfIndicesExpected>", toString(static_cast<long>(erwartet)));
+    melde(feld, FormaleFehlerKeys::falscheAnzahlIndices, text, true);
+    return false;
+}
+
+bool CheckCommand::pruefeMindestIndizes(const IIdentifier* feld) {
+    const std::vector<int>& indizes = feld->getIndexListe();
+    const bool pamo = meta->istQuelldatenart();
+    if (indizes.at(0) < 1) {
+        melde(feld, FormaleFehlerKeys::zuKleineLfdNummer, getFormalFehlertext(66, pamo), false);
+        return false;
+    }
+    for (std::size_t i = 1; i < indizes.size(); ++i) {
+        if (indizes[i] >= 1) {
+            continue;
+        }
+        if (i + 1 == indizes.size()) {
+            melde(feld, FormaleFehlerKeys::zuKleineZeile, getFormalFehlertext(68, pamo), false);
+        } else {
+            melde(feld, FormaleFehlerKeys::zuKleineKontextnummer, kontextnummerText(81, pamo, *feld, i),
+                  false);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::pruefeHoechstIndizes(const IIdentifier* feld, const std::vector<long>& maxima) {
+    const std::vector<int>& indizes = feld->getIndexListe();
+    const bool pamo = meta->istQuelldatenart();
+    if (indizes.at(0) > maxima.at(0)) {
+        melde(feld, FormaleFehlerKeys::zuGrosseLfdNummer, getFormalFehlertext(67, pamo), true);
+        return false;
+    }
+    for (std::size_t i = 1; i < indizes.size(); ++i) {
+        if (indizes[i] <= maxima.at(i)) {
+            continue;
+        }
+        if (i + 1 == indizes.size()) {
+            melde(feld, FormaleFehlerKeys::zuGrosseZeile, getFormalFehlertext(69, pamo), true);
+        } else {
+            std::string text = kontextnummerText(82, pamo, *feld, i);
+            ersetzePlatzhalter(text, "<maxGroupIndex>", toString(maxima[i]));
+            melde(feld, FormaleFehlerKeys::zuGrosseKontextnummer, text, true);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::pruefeUsb(const IIdentifier* feld, const std::string& uniqueName) {
+    const std::string& name = feld->getName();
+    const int m = meta->getMaxUsbFuerVordruck(!name.empty() && name[0] == '/' ? uniqueName : name);
+    hoechsterMaxUsb = std::max(hoechsterMaxUsb, m);
+    const int u = feld->getArt();
+    const bool pamo = meta->istQuelldatenart();
+    if (m == -2) {
+        if (u == -2) {
+            return true;
+        }
+        melde(feld, FormaleFehlerKeys::usbAngegebenBeiMaxUsbNull, getFormalFehlertext(73, pamo), true);
+        return false;
+    }
+    if (u == -2) {
+        melde(feld, FormaleFehlerKeys::keinUsbAngegeben, getFormalFehlertext(72, pamo), true);
+        return false;
+    }
+    if (u >= 1) {
+        if (u <= m) {
+            return true;
+        }
+        melde(feld, FormaleFehlerKeys::zuGrosserUsb, getFormalFehlertext(71, pamo), true);
+        return false;
+    }
+    melde(feld, FormaleFehlerKeys::zuKleinerUsb, getFormalFehlertext(70, pamo), false);
+    return false;
+}
+
+int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier* feld,
+                             const IFormatDefinition& format) {
+    const bool pamo = meta->istQuelldatenart();
+    int fehlerId = 0;
+    const char* fehlerKey = nullptr;
+    if (wert.empty()) {
+        fehlerId = 74;
+        fehlerKey = FormaleFehlerKeys::feldLeer;
+    } else if (!zeichenErlaubt(wert, format)) {
+        fehlerId = 79;
+        fehlerKey = FormaleFehlerKeys::ZeichenNichtImZeichensatz;
+    } else if (istBlank(wert.front())) {
+        fehlerId = 76;
+        fehlerKey = FormaleFehlerKeys::fuehrendesBlank;
+    } else if (istBlank(wert.back())) {
+        fehlerId = 77;
+        fehlerKey = FormaleFehlerKeys::nachfolgendesBlank;
+    }
+    if (fehlerKey != nullptr) {
+        melde(feld, fehlerKey, getFormalFehlertext(fehlerId, pamo), true);
+        return 1;
+    }
+    const FormatCheckContext kontext(wert, feld, ergebnis, !melden, &konverter, defdaten, &logger,
+                                     checkState.getDaten(), pamo);
+    return format.checkValue(kontext, meta);
+}
+
+bool CheckCommand::zeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const {
+    const std::string* feldtyp = boost::any_cast<std::string>(&format.getProperty("Feldtyp"));
+    if (feldtyp == nullptr) {
+        throw boost::bad_any_cast();
+    }
+    if (*feldtyp == "Enumeration" && konverter.isKonvertiereEnumerationen()) {
+        return true;
+    }
+    return zeichenTester.test(wert);
+}
+
+void CheckCommand::pruefeContainerEintrag(const IIdentifier* feld) {
+    const std::vector<long>& maxima =
+        pflichtEbenen(meta->getMaxIndicesContainer(feld->getName()), feld->getName());
+    if (!pruefeIndexAnzahl(feld, maxima.size()) || !pruefeMindestIndizes(feld) ||
+        !pruefeHoechstIndizes(feld, maxima)) {
+        return;
+    }
+    const std::string wert = daten().getWert(feld);
+    if (!wert.empty()) {
+        wertSpeicher.emplace(RtInternalIdentifier(feld->getName(), feld->getIndexListe(), feld->getArt()),
+                             std::make_pair(wert, wert));
+    }
+}
+
+void CheckCommand::speichereWert(const RtInternalIdentifier& id, const std::string& angegeben,
+                                 const std::string& intern) {
+    const bool neu = wertSpeicher.emplace(id, std::make_pair(angegeben, intern)).second;
+    if (neu && checkState.getFeldAngaben().fuer(id.getName()).maxUsb != -2) {
+        checkState.getUsbIndexInfo().registriereWert(id, intern);
+    }
+}
+
+void CheckCommand::uebertrageWerte(const CheckState::Register* filterMap) {
+    if (!meta->isFeldnamenEindeutig()) {
+        std::vector<RtInternalIdentifier> zugelassen;
+        for (const auto& eintrag : wertSpeicher) {
+            if (findeImRegisterOderOffen(filterMap, eintrag.first)) {
+                zugelassen.push_back(eintrag.first);
+            }
+        }
+        for (const RtInternalIdentifier& id : zugelassen) {
+            std::optional<RtInternalIdentifier> eltern =
+                getElternIdentifier(id, meta->getPfadName(id.getName()));
+            while (eltern &&
+                   wertSpeicher.emplace(*eltern, std::make_pair(WERT_VORHANDEN, WERT_VORHANDEN)).second) {
+                eltern = getElternIdentifier(*eltern, meta->getPfadName(eltern->getName()));
+            }
+        }
+    }
+    UsbIndexInfo& usb = checkState.getUsbIndexInfo();
+    for (const auto& [id, werte] : wertSpeicher) {
+        RtInternalIdentifier intern(id);
+        intern.setArt(usb.getInternenUsbIndex(id));
+        checkState.setzeWert(intern, werte.first, werte.second);
+    }
+    checkState.vervollstaendige();
+}
+
+void CheckCommand::meldeUnbekannteFelder() {
+    for (const auto& [name, eintrag] : checkState.getUnbekannteFelder()) {
+        const RtExternalIdentifier feld(name, std::vector<int>(eintrag.getIndexListe().size(), 0),
+                                        eintrag.getArt() == -2 ? -2 : 0);
+        melde(&feld, FormaleFehlerKeys::feldUnbekannt, getFormalFehlertext(78, meta->istQuelldatenart()),
+              true);
+    }
+}
+
+void CheckCommand::melde(const IIdentifier* feld, const char* fehlerKey, const std::string& text,
+                         bool mitLog) {
+    if (!melden) {
+        return;
+    }
+    const std::string pfad = daten().getFeldPfad(feld);
+    if (mitLog && logger.isInfoEnabled()) {
+        logger.info("Feld <" + pfad + "> hat formalen Fehler " + fehlerKey + ": " + text);
+    }
+    std::string gefuellt = text;
+    ersetzePlatzhalter(gefuellt, FELDNAME, pfad);
+    sendFormatError(ergebnis, fehlerKey, feld, gefuellt, false);
+}
+
+}  // namespace sarvekrules_42_0

@@ -1,0 +1,394 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "rules/base/TextHelper.h"
+#include "rules/check/CheckCommand.h"
+#include "rules/check/FeldWerteIteratorWrapper.h"
+#include "rules/check/IValidatorIntern.h"
+#include "rules/check/LegalCharTester.h"
+#include "rules/formats/FormatFehler.h"
+#include "rules/meta/DatenImpl.h"
+#include "rules/meta/ErgebnisFacade.h"
+#include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
+#include "tests/rules/MockLogger.h"
+#include "tests/support/TestDatenart.h"
+
+using namespace sarvekrules_42_0;
+using ::testing::_;
+using ::testing::HasSubstr;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+namespace {
+
+struct Eintrag {
+    std::string name;
+    std::vector<int> indizes;
+    int art;
+    std::string wert;
+};
+
+// One block over the test Datenart, checked with a logger whose info level
+// is on, so that the info lines can be counted.
+class Pruefung {
+public:
+    explicit Pruefung(const std::vector<Eintrag>& eintraege, bool quelldatenart = false,
+                      const ValidierungsModus& modus = ValidierungsModus())
+        : datenart(quelldatenart), befehl(&validator, modus, &datenart.meta(), &logger) {
+        for (const Eintrag& e : eintraege) {
+            const RtExternalIdentifier id(e.name, e.indizes, e.art);
+            daten.setWert(&id, e.wert);
+        }
+        befehl.getCheckState().setDaten(&daten);
+        ON_CALL(logger, isInfoEnabled()).WillByDefault(Return(true));
+        ON_CALL(logger, info(_)).WillByDefault([this](const std::string& zeile) {
+            infoZeilen.push_back(zeile);
+        });
+    }
+
+    void pruefe(const std::set<RtInternalIdentifier>* filter = nullptr) {
+        befehl.pruefeFormal(filter, &ergebnis);
+    }
+
+    std::string pfad(const Eintrag& e) const {
+        const RtExternalIdentifier id(e.name, e.indizes, e.art);
+        return daten.getFeldPfad(&id);
+    }
+
+    testsupport::TestDatenart datenart;
+    NiceMock<MockLogger> logger;
+    ValidatorInternDummy validator;
+    DatenImpl daten;
+    CheckCommand befehl;
+    ErgebnisFacade ergebnis;
+    std::vector<std::string> infoZeilen;
+};
+
+struct Befund {
+    const char* fall;
+    Eintrag eintrag;
+    const char* key;
+    // "<fieldName>" stands for the entry's path; null: the format's text,
+    // not checked here.
+    const char* text;
+    bool infoZeile;
+    // Value findings mark the entry invalid; index and USB findings skip it.
+    bool markiert;
+};
+
+const std::string ZU_LANG(100000, 'a');
+
+const Befund BEFUNDE[] = {
+    {"Anzahl",
+     {"/V/Betrag", {1}, -2, "1,00"},
+     "falscheAnzahlIndices",
+     "Für das Feld '/V/Betrag' wurden 1 Indices spezifiziert, aber 2 Indices erwartet.",
+     true,
+     false},
+
+    {"LfdNummer 0",
+     {"/V/Betrag", {0, 1}, -2, "1,00"},
+     "zuKleineLfdNummer",
+     "Das Feld '$<fieldName>$' befindet sich auf einem Vordruck mit ungültiger Nummer.",
+     false,
+     false},
+
+    {"Zeile 0",
+     {"/V/Text", {3, 0}, -2, "a"},
+     "zuKleineZeile",
+     "Das Feld '$<fieldName>$' hat eine ungültige Zeilennummer.",
+     false,
+     false},
+
+    {"Kontext 0",
+     {"/V/G/Art", {1, 0, 1}, -2, "A"},
+     "zuKleineKontextnummer",
+     "Die Instanznummer für Kontext '/V/G' wurde mit 0 spezifiziert, es sind aber nur Zahlen größer 0 erlaubt.",
+     false,
+     false},
+
+    {"LfdNummer zu gross",
+     {"/V/Betrag", {4, 1}, -2, "1,00"},
+     "zuGrosseLfdNummer",
+     "Laufende Nummer für das Feld '$<fieldName>$' ist größer als die maximal erlaubte laufende Nummer.",
+     true,
+     false},
+
+    {"Zeile zu gross",
+     {"/V/Text", {1, 6}, -2, "a"},
+     "zuGrosseZeile",
+     "Zeilenangabe für das Feld '$<fieldName>$' ist größer als die maximal erlaubte Zeilenangabe.",
+     true,
+     false},
+
+    {"Kontext zu gross",
+     {"/V/G/Art", {1, 9, 1}, -2, "A"},
+     "zuGrosseKontextnummer",
+     "Die Instanznummer für Kontext '/V/G' wurde mit 9 spezifiziert, es sind aber maximal 4 erlaubt.",
+     true,
+     false},
+
+    {"USB 0",
+     {"/W/Nr", {1}, 0, "7"},
+     "zuKleinerUsb",
+     "Das Feld '$<fieldName>$' hat einen ungültigen USB.",
+     false,
+     false},
+
+    {"USB zu gross",
+     {"/W/Nr", {1}, 3, "7"},
+     "zuGrosserUsb",
+     "Der angegebene USB für das Feld '$<fieldName>$' ist größer als der maximal erlaubte USB.",
+     true,
+     false},
+
+    {"kein USB",
+     {"/W/Nr", {1}, -2, "7"},
+     "keinUsbAngegeben",
+     "Für das Feld '$<fieldName>$' wurde kein oder ein ungültiger USB angegeben.",
+     true,
+     false},
+
+    {"USB ohne MaxUSB",
+     {"/V/Betrag", {1, 1}, 1, "1,00"},
+     "usbAngegebenBeiMaxUsbNull",
+     "Für das Feld '$<fieldName>$' wurde ein USB angegeben, obwohl es auf einem Vordruck ohne USB liegt.",
+     true,
+     false},
+
+    {"leer",
+     {"/V/Text", {1, 1}, -2, ""},
+     "feldLeer",
+     "Der Wert des Feldes '$<fieldName>$' darf kein Leerstring sein.",
+     true,
+     true},
+
+    {"100000 Zeichen",
+     {"/V/Text", {1, 1}, -2, ZU_LANG},
+     "wertZuLang",
+     "Der Wert des Feldes '$<fieldName>$' überschreitet die maximal erlaubte Anzahl an Zeichen.",
+     true,
+     true},
+
+    {"99999 Zeichen erreichen das Format",
+     {"/V/Text", {1, 1}, -2, ZU_LANG.substr(1)},
+     "stringZuLang",
+     nullptr,
+     true,
+     true},
+
+    {"fuehrendes Blank",
+     {"/V/Text", {1, 1}, -2, " a"},
+     "fuehrendesBlank",
+     "Der Wert des Feldes '$<fieldName>$' darf nicht mit einem Leerzeichen beginnen.",
+     true,
+     true},
+
+    {"nachfolgendes Blank",
+     {"/V/Text", {1, 1}, -2, "a "},
+     "nachfolgendesBlank",
+     "Der Wert des Feldes '$<fieldName>$' darf nicht mit einem Leerzeichen enden.",
+     true,
+     true},
+    // The tab lies outside the allowed set: the character finding alone.
+
+    {"Tab am Ende",
+     {"/V/Text", {1, 1}, -2, "a\t"},
+     "ZeichenNichtImZeichensatz",
+     "Das Feld '$<fieldName>$' enthält ein oder mehrere ungültige Zeichen.",
+     true,
+     true},
+
+    {"Vier-Byte-Zeichen",
+     {"/V/Text", {1, 1}, -2, "a\xF0\x9F\x98\x80"},
+     "ZeichenNichtImZeichensatz",
+     "Das Feld '$<fieldName>$' enthält ein oder mehrere ungültige Zeichen.",
+     true,
+     true},
+
+    {"ungueltiges Byte",
+     {"/V/Text", {1, 1}, -2, "a\xFF"},
+     "ZeichenNichtImZeichensatz",
+     "Das Feld '$<fieldName>$' enthält ein oder mehrere ungültige Zeichen.",
+     true,
+     true},
+};
+
+class Befunde : public ::testing::TestWithParam<Befund> {};
+
+TEST_P(Befunde, EinEintragGibtGenauSeinenBefund) {
+    const Befund& b = GetParam();
+    Pruefung p({b.eintrag});
+    p.pruefe();
+    const std::vector<PruefErgebnis> ergebnisse = p.ergebnis.getErgebnisse();
+    ASSERT_EQ(ergebnisse.size(), 1u);
+    EXPECT_EQ(ergebnisse[0].fehlerKey, b.key);
+    EXPECT_EQ(ergebnisse[0].kategorie, "formalePruefung");
+    if (b.text != nullptr) {
+        EXPECT_EQ(ergebnisse[0].text, replaceAll(b.text, "<fieldName>", p.pfad(b.eintrag)));
+        EXPECT_EQ(p.infoZeilen.size(), b.infoZeile ? 1u : 0u);
+    }
+    EXPECT_EQ(p.befehl.getCheckState().getUngueltigeEingabenListe().size(), b.markiert ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormalePruefung, Befunde, ::testing::ValuesIn(BEFUNDE),
+                         [](const ::testing::TestParamInfo<Befund>& info) {
+                             std::string name = info.param.fall;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+const std::vector<Eintrag> SAUBER = {
+    {"/V/Betrag", {1, 1}, -2, "12,50"},
+    {"/V/Text", {1, 2}, -2, "zwei"},
+    {"/V/G/Art", {1, 2, 1}, -2, "Bcd"},
+    {"/V/G/Betrag", {1, 2, 1}, -2, "3,00"},
+    {"/W/Nr", {1}, 1, "7"},
+    {"/W/Text", {1}, 1, "w"},
+};
+
+TEST(FormalePruefung, SaubererBlockGibtKeinenBefundUndFuelltDenZustand) {
+    Pruefung p(SAUBER);
+    p.pruefe();
+    EXPECT_TRUE(p.ergebnis.getErgebnisse().empty());
+    const CheckState& state = p.befehl.getCheckState();
+    EXPECT_EQ(state.getWert(RtInternalIdentifier("Betrag", {1, 1}, -2)), "12,50");
+    EXPECT_EQ(state.getAngegebenenWert(RtInternalIdentifier("Betrag", {1, 1}, -2)), "12,50");
+    EXPECT_EQ(state.getWert(RtInternalIdentifier("Text", {1, 2}, -2)), "zwei");
+    // The USB value 7 of /W/Nr is numbered 1.
+    EXPECT_EQ(state.getWert(RtInternalIdentifier("Nr", {1}, 1)), "7");
+    EXPECT_EQ(state.getUsbIndexInfo().getEintraege().at(1), 7);
+    EXPECT_EQ(state.getUsbIndex(), 1);
+    EXPECT_TRUE(state.getUnbekannteFelder().empty());
+}
+
+TEST(FormalePruefung, UnbekannteNamenEinmalNachDemWalkMitNullIndizes) {
+    Pruefung p({{"/X/Y", {2, 3}, 4, "1"}, {"/X/Y", {1, 1}, 5, "2"}, {"/V/Text", {1, 1}, -2, ""}});
+    p.pruefe();
+    const std::vector<PruefErgebnis> ergebnisse = p.ergebnis.getErgebnisse();
+    ASSERT_EQ(ergebnisse.size(), 2u);
+    EXPECT_EQ(ergebnisse[0].fehlerKey, "feldLeer");
+    EXPECT_EQ(ergebnisse[1].fehlerKey, "feldUnbekannt");
+    // The first entry in data order (art 4) with art 0 and indices 0.
+    EXPECT_EQ(ergebnisse[1].text,
+              replaceAll("Das Feld '$<fieldName>$' wird im angegebenen Veranlagungszeitraum bzw. "
+                         "bei der angegebenen Veranlagungsart nicht unterstützt.",
+                         "<fieldName>", p.pfad({"/X/Y", {0, 0}, 0, ""})));
+}
+
+TEST(FormalePruefung, OhneKonvertierungGiltAlsVorhandenOhneDenWertZuLesen) {
+    Pruefung p({{"/V/Roh", {1, 1}, -2, ""}});
+    p.pruefe();
+    EXPECT_TRUE(p.ergebnis.getErgebnisse().empty());
+    EXPECT_EQ(p.befehl.getCheckState().getWert(RtInternalIdentifier("Roh", {1, 1}, -2)), "X");
+}
+
+TEST(FormalePruefung, CrLfErreichtDasFormatAlsLf) {
+    Pruefung p({{"/V/Text", {1, 1}, -2, "a\r\nb"}});
+    p.pruefe();
+    EXPECT_TRUE(p.ergebnis.getErgebnisse().empty());
+    EXPECT_EQ(p.befehl.getCheckState().getWert(RtInternalIdentifier("Text", {1, 1}, -2)), "a\nb");
+}
+
+TEST(FormalePruefung, PamoVarianteMeldetMitIhrenTexten) {
+    Pruefung p({{"/V/Text", {1, 1}, -2, ""}}, true);
+    p.pruefe();
+    ASSERT_EQ(p.ergebnis.getErgebnisse().size(), 1u);
+    EXPECT_EQ(p.ergebnis.getErgebnisse()[0].text,
+              replaceAll(getFormalFehlertext(74, true), "<fieldName>", p.pfad({"/V/Text", {1, 1}, -2, ""})));
+}
+
+TEST(FormalePruefung, NurDerPlatzhalterWirdErsetztUndDieInfoZeileBleibtUngefuellt) {
+    Pruefung p({{"/V/Text", {1, 1}, -2, ""}});
+    p.pruefe();
+    ASSERT_EQ(p.infoZeilen.size(), 1u);
+    const std::string pfad = p.pfad({"/V/Text", {1, 1}, -2, ""});
+    EXPECT_EQ(p.infoZeilen[0],
+              "Feld <" + pfad + "> hat formalen Fehler feldLeer: " + getFormalFehlertext(74, false));
+    EXPECT_THAT(p.ergebnis.getErgebnisse()[0].text, HasSubstr("'$" + pfad + "$'"));
+}
+
+TEST(FormalePruefung, MeldeModusEinsMeldetNichtsUndMarkiertDoch) {
+    ValidierungsModus modus;
+    modus.meldeModus = 1;
+    Pruefung p({{"/V/Text", {1, 1}, -2, ""}, {"/X", {1}, -2, "x"}}, false, modus);
+    EXPECT_CALL(p.logger, info(_)).Times(0);
+    p.pruefe();
+    EXPECT_TRUE(p.ergebnis.getErgebnisse().empty());
+    EXPECT_EQ(p.befehl.getCheckState().getUngueltigeEingabenListe().size(), 1u);
+    EXPECT_TRUE(p.befehl.getCheckState().istAusgeschlossen(RtInternalIdentifier("Text", {1, 1}, -2), false));
+}
+
+TEST(FormalePruefung, FilterLeerWieKeinerEinVorkommenNurDieses) {
+    const std::vector<Eintrag> zwei = {{"/V/Text", {1, 1}, -2, "a"}, {"/V/Text", {1, 2}, -2, "b"}};
+    const RtInternalIdentifier erstes("Text", {1, 1}, -2);
+    const RtInternalIdentifier zweites("Text", {1, 2}, -2);
+    {
+        Pruefung p(zwei);
+        const std::set<RtInternalIdentifier> leer;
+        p.pruefe(&leer);
+        EXPECT_TRUE(p.befehl.getCheckState().hatWert(erstes));
+        EXPECT_TRUE(p.befehl.getCheckState().hatWert(zweites));
+    }
+    Pruefung p(zwei);
+    const std::set<RtInternalIdentifier> nurZweites{zweites};
+    p.pruefe(&nurZweites);
+    EXPECT_FALSE(p.befehl.getCheckState().hatWert(erstes));
+    EXPECT_TRUE(p.befehl.getCheckState().hatWert(zweites));
+}
+
+TEST(FormalePruefung, ZweitePruefungFuegtHinzu) {
+    Pruefung p({{"/V/Text", {1, 1}, -2, ""}});
+    p.pruefe();
+    p.pruefe();
+    EXPECT_EQ(p.ergebnis.getErgebnisse().size(), 2u);
+}
+
+TEST(FormalePruefung, OhneLoggerUndOhneErgebnisStill) {
+    testsupport::TestDatenart datenart;
+    DatenImpl daten;
+    const RtExternalIdentifier leer("/V/Text", {1, 1}, -2);
+    daten.setWert(&leer, "");
+    CheckCommand befehl(nullptr, &datenart.meta(), nullptr, &daten);
+    befehl.pruefeFormal(nullptr, nullptr);
+    EXPECT_EQ(befehl.getCheckState().getUngueltigeEingabenListe().size(), 1u);
+}
+
+TEST(FormalePruefung, FehlerhafteCodeerzeugungOhneDaten) {
+    testsupport::TestDatenart datenart;
+    CheckCommand befehl(nullptr, ValidierungsModus(), &datenart.meta(), nullptr);
+    erwarteFehlerhafteCodeerzeugung([&] { befehl.pruefeFormal(nullptr, nullptr); });
+}
+
+TEST(LegalCharTester, FehlerwertImSatzEndetDennochMitFalse) {
+    const std::unordered_set<unsigned short> mitFehlerwert{'a', 0xFFFF};
+    const LegalCharTester tester(&mitFehlerwert);
+    EXPECT_TRUE(tester.test("aa"));
+    EXPECT_FALSE(tester.test("a\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(tester.test("\xFF"));
+    EXPECT_FALSE(tester.test("b"));
+    EXPECT_TRUE(tester.test(""));
+}
+
+TEST(FeldWerteIteratorWrapper, NachDemEndeWirftMitDeutscherMeldung) {
+    DatenImpl daten;
+    FeldWerteIteratorWrapper wrapper(nullptr, daten.createIterator());
+    EXPECT_FALSE(wrapper.isValid());
+    try {
+        wrapper.getIdentifier();
+        FAIL() << "keine Ausnahme";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), ::testing::StartsWith("Es wird versucht das aktuelle Element fuer den "
+                                                    "FeldWerteIterator @"));
+        EXPECT_THAT(e.what(), ::testing::EndsWith(" abzufragen, aber dieser iterator ist nicht gueltig."));
+    }
+}
+
+}  // namespace
