@@ -11,6 +11,42 @@
 
 namespace sarvekrules_42_0 {
 
+namespace {
+
+// A user value of up to 99,999 characters must not take unbounded time or
+// memory: PCRE2's own heap limit is 20 GB, while a large successful match
+// needs some 80 MB. A limit reached is a match error like any other.
+constexpr uint32_t MATCH_LIMIT = 10000000;
+constexpr uint32_t HEAP_LIMIT_KIB = 256 * 1024;
+
+// The limits are set once; PCRE2 only reads a match context, so every
+// thread may share it.
+class GrenzenKontext {
+public:
+    GrenzenKontext() : kontext(pcre2_match_context_create(nullptr)) {
+        if (kontext == nullptr) {
+            throw std::bad_alloc();
+        }
+        pcre2_set_match_limit(kontext, MATCH_LIMIT);
+        pcre2_set_heap_limit(kontext, HEAP_LIMIT_KIB);
+    }
+    GrenzenKontext(const GrenzenKontext&) = delete;
+    GrenzenKontext& operator=(const GrenzenKontext&) = delete;
+    ~GrenzenKontext() { pcre2_match_context_free(kontext); }
+
+    pcre2_match_context* get() const { return kontext; }
+
+private:
+    pcre2_match_context* kontext;
+};
+
+pcre2_match_context* grenzen() {
+    static const GrenzenKontext kontext;
+    return kontext.get();
+}
+
+}  // namespace
+
 RegexMatch::RegexMatch(const Regex& regex, const std::string& subject, ILogger* logger)
     : subject(subject),
       regex(regex),
@@ -39,7 +75,7 @@ bool RegexMatch::find() {
         optionen |= PCRE2_NOTEMPTY_ATSTART;
     }
     int rc = pcre2_match(regex.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                         naechsterStart, optionen, matchData, nullptr);
+                         naechsterStart, optionen, matchData, grenzen());
     if (rc < 1) {
         matchFehler = rc == PCRE2_ERROR_NOMATCH ? 0 : rc;
         if (matchFehler != 0) {

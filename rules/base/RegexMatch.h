@@ -18,8 +18,9 @@ class ILogger;
 // refused at compile time.
 class RegexMatch {
 public:
-    // A PCRE2 error during a search (match limit, invalid UTF-8 ...) is
-    // logged to `logger`, or to the standard error stream without one.
+    // A PCRE2 error during a search (invalid UTF-8, the match limit of
+    // 10,000,000 or the heap limit of 256 MiB reached ...) is logged to
+    // `logger`, or to the standard error stream without one.
     RegexMatch(const Regex& regex, const std::string& subject, ILogger* logger = nullptr);
     // const&& takes every rvalue, const ones (a const result by value) too.
     RegexMatch(const Regex& regex, const std::string&& subject, ILogger* logger = nullptr) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "rules/base/RationalNumber.h"
@@ -75,3 +76,21 @@ private:
 };
 
 }  // namespace sarvekrules_42_0
+
+// The order of std::set and std::map of numbers: the six operators are no
+// strict weak order, as every comparison with an invalid fraction is false.
+// Here all invalid fractions form one class before every valid value;
+// valid values follow operator<, their flags not read. A look-up that must
+// follow == has to pass over invalid fractions itself.
+namespace std {
+template <>
+struct less<sarvekrules_42_0::ZUVRationalNumber> {
+    bool operator()(const sarvekrules_42_0::ZUVRationalNumber& a,
+                    const sarvekrules_42_0::ZUVRationalNumber& b) const {
+        if (a.isWertUngueltig()) {
+            return !b.isWertUngueltig();
+        }
+        return !b.isWertUngueltig() && a < b;
+    }
+};
+}  // namespace std

@@ -41,6 +41,11 @@ const FormatDefinitionString& musterOhneText() {
     static const FormatDefinitionString format(StringFormatSatz{-1, -1, -1, -1, "[0-9]+", "", false, false});
     return format;
 }
+// Backtracks without end on a value that ends in something else.
+const FormatDefinitionString& rueckverfolgend() {
+    static const FormatDefinitionString format(StringFormatSatz{-1, -1, -1, -1, "(a|a)+", "", false, false});
+    return format;
+}
 const FormatDefinitionString& jaNeinListe() {
     static const FormatDefinitionString format(
         EnumerationFormatSatz{"", AB_CODES, JA_NEIN_TEXTE, nullptr, nullptr, ""});
@@ -85,6 +90,8 @@ const Fall FAELLE[] = {
     {"MusterPasstLaengeNicht", grossbuchstaben, false, "ABCD", "stringZuLang",
      "Das Feld '$/A[1]/B$' darf maximal 3 Zeichen enthalten."},
     {"MusterOhneFehlertext", musterOhneText, false, "x", "stringFalschesMuster", ""},
+    // The match limit ends the search: a finding, promptly.
+    {"GrenzeErreicht", rueckverfolgend, false, std::string(99998, 'a') + "!", "stringFalschesMuster", ""},
     {"CodeOhneKonvertierung", jaNeinListe, false, "A", "", ""},
     {"AnzeigetextOhneKonvertierung", jaNeinListe, false, "Ja", "stringFalschesMuster", ID_86},
     {"AnzeigetextMitKonvertierung", jaNeinListe, true, "Ja", "", ""},

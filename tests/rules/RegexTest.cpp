@@ -106,6 +106,29 @@ TEST(RegexTest, MatchFehlerIstKeinKeinTreffer) {
     EXPECT_FALSE(keinTreffer.hatMatchFehler());
 }
 
+// Values of up to 99,999 characters against patterns that backtrack without
+// end or pile up captures: each search stops at its limit as a match error.
+TEST(RegexTest, GrenzeErreichtIstMatchFehler) {
+    const std::string geschachtelt = "(?:" + std::string(20, '(') + "a" + std::string(20, ')') + ")*";
+    const struct {
+        std::string muster;
+        std::string text;
+        std::string meldung;
+    } faelle[] = {
+        {"(a|a)+", std::string(99998, 'a') + "!", "match limit exceeded"},
+        {"(a+)+", std::string(30, 'a') + "!", "match limit exceeded"},
+        {geschachtelt, std::string(99999, 'a'), "heap limit exceeded"},
+    };
+    for (const auto& fall : faelle) {
+        const Regex muster(fall.muster, 0);
+        MockLogger logger;
+        EXPECT_CALL(logger, error(HasSubstr(fall.meldung))).Times(1);
+        RegexMatch match(muster, fall.text, &logger);
+        EXPECT_FALSE(match.matchesWhole()) << fall.muster;
+        EXPECT_TRUE(match.hatMatchFehler()) << fall.muster;
+    }
+}
+
 TEST(RegexTest, Utf8ZeichenZaehlenAlsEinZeichen) {
     const Regex einZeichen(".", 0);
     const std::string umlaut = "\xC3\xA4";

@@ -1,40 +1,18 @@
 #include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "rules/verifiers/FeldtypVordefiniertFactory.h"
 #include "rules/verifiers/SteuernummerVerifier.h"
+#include "tests/rules/Gleichzeitig.h"
 #include "tests/rules/TestDefdatenSteuernummer.h"
 
-// Every ctest case runs in a process of its own, so these threads are the
-// first to use the singletons, fixed patterns, tables and caches; the tsan
-// preset runs them under ThreadSanitizer.
+// Threads at the first use of the singletons, fixed patterns, tables and
+// caches of the verifiers.
 namespace verifiertest {
 namespace {
-
-constexpr int THREADS = 8;
-
-// Starts all threads at once and waits for them.
-template <typename Arbeit>
-void gleichzeitig(Arbeit arbeit) {
-    std::atomic<int> bereit{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < THREADS; ++t) {
-        threads.emplace_back([&, t] {
-            ++bereit;
-            while (bereit.load() < THREADS) {
-                std::this_thread::yield();
-            }
-            arbeit(t);
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-}
 
 TEST(VerifierNebenlaeufigTest, ErsteBenutzungDerVerifierAusVielenThreads) {
     const TestDefdatenSteuernummer daten;

@@ -1,5 +1,7 @@
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -164,4 +166,40 @@ TEST(ZUVRationalNumber, ComparisonsLookAtTheFractionsOnly) {
     EXPECT_TRUE(zahl(-1).isNegativ());
     EXPECT_TRUE(zahl(1).isPositiv());
     EXPECT_FALSE(zahl(0).isPositiv() || zahl(0).isNegativ());
+}
+
+// The six operators are false for every invalid fraction; sets order all
+// invalid fractions as one class before the valid values.
+TEST(ZUVRationalNumber, SetsOrdnenUngueltigeBrueche) {
+    const ZUVRationalNumber nullDurchNull = ZUVRationalNumber::UNGUELTIGER_WERT;
+    const ZUVRationalNumber einsDurchNull(RationalNumber(1, 0), false, false, false, false);
+    const ZUVRationalNumber kleinste(RationalNumber(std::string("-9223372036854775807")), false, false, false,
+                                     false);
+    const std::less<ZUVRationalNumber> vor;
+    const struct {
+        ZUVRationalNumber a;
+        ZUVRationalNumber b;
+        bool aVorB;
+        bool bVorA;
+    } faelle[] = {
+        {nullDurchNull, einsDurchNull, false, false},
+        {nullDurchNull, nullDurchNull, false, false},
+        {nullDurchNull, kleinste, true, false},
+        {einsDurchNull, zahl(0), true, false},
+        {zahl(1), zahl(2), true, false},
+        {zahl(2, true, false), zahl(2), false, false},
+        {ZUVRationalNumber::UNGUELTIG, zahl(0), false, false},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(vor(fall.a, fall.b), fall.aVorB) << zustand(fall.a) << " vor " << zustand(fall.b);
+        EXPECT_EQ(vor(fall.b, fall.a), fall.bVorA) << zustand(fall.b) << " vor " << zustand(fall.a);
+    }
+
+    const std::set<ZUVRationalNumber> zahlen = {zahl(3), nullDurchNull,        zahl(-5), einsDurchNull,
+                                                zahl(1), zahl(3, true, false), kleinste};
+    std::vector<std::string> folge;
+    for (const ZUVRationalNumber& z : zahlen) {
+        folge.push_back(z.isWertUngueltig() ? "ungueltig" : z.getWert().toBruchString());
+    }
+    EXPECT_EQ(folge, (std::vector<std::string>{"ungueltig", "-9223372036854775807", "-5", "1", "3"}));
 }
