@@ -1,0 +1,23 @@
+#include "rules/takeover/WertParamsDienste.h"
+
+#include <stdexcept>
+
+#include "rules/meta/MetaDatenartVZApp.h"
+#include "rules/takeover/PflichtFelder.h"
+
+namespace sarvekrules_42_0 {
+
+boost::any WertParamsDienste::beantworte(const MetaDatenartVZApp& datenart, const std::string& key,
+                                         const std::vector<boost::any>& params) const {
+    if (key == MetaDatenartVZApp::KEY_PflichtFelder) {
+        return ermittlePflichtFelder(datenart, params);
+    }
+    throw std::logic_error("getWertParams('" + key + "') is not built yet");
+}
+
+const IWertParamsDienste& wertParamsDienste() {
+    static const WertParamsDienste dienste;
+    return dienste;
+}
+
+}  // namespace sarvekrules_42_0
