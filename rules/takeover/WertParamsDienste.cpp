@@ -4,6 +4,7 @@
 
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/takeover/PflichtFelder.h"
+#include "rules/takeover/SortierteDaten.h"
 
 namespace sarvekrules_42_0 {
 
@@ -11,6 +12,9 @@ boost::any WertParamsDienste::beantworte(const MetaDatenartVZApp& datenart, cons
                                          const std::vector<boost::any>& params) const {
     if (key == MetaDatenartVZApp::KEY_PflichtFelder) {
         return ermittlePflichtFelder(datenart, params);
+    }
+    if (key == MetaDatenartVZApp::KEY_SortedData) {
+        return sortiereDaten(*datenart.getMetaDataValidierung(), params);
     }
     throw std::logic_error("getWertParams('" + key + "') is not built yet");
 }
