@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "rules/interfaces/IDaten.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
@@ -36,11 +35,7 @@ public:
         const RegelDeskriptor* const regelGruppen[] = {&testsupport::REGEL_ENDE, nullptr};
         modell = std::make_unique<MetaDatenartVZApp>(&satz, gruppen, regelGruppen, container, nullptr);
         modell->setWertParamsDienste(&wertParamsDienste());
-        std::unordered_set<unsigned short> zeichen;
-        for (unsigned short c = 0x20; c < 0x7F; ++c) {
-            zeichen.insert(c);
-        }
-        modell->getMetaDataValidierung()->setErlaubteZeichen(zeichen);
+        modell->getMetaDataValidierung()->setErlaubteZeichen(testsupport::druckbaresAscii());
     }
 
     DatenartDeskriptor satz = testsupport::kleinerDatenartSatz();

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
-#include <unordered_set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,11 +70,7 @@ public:
         const RegelDeskriptor* const regelGruppen[] = {regeln, nullptr};
         datenart = std::make_unique<MetaDatenartVZApp>(&satz, feldGruppen, regelGruppen, container, nullptr);
         datenart->setWertParamsDienste(&wertParamsDienste());
-        std::unordered_set<unsigned short> zeichen;
-        for (unsigned short c = 0x20; c < 0x7F; ++c) {
-            zeichen.insert(c);
-        }
-        datenart->getMetaDataValidierung()->setErlaubteZeichen(zeichen);
+        datenart->getMetaDataValidierung()->setErlaubteZeichen(testsupport::druckbaresAscii());
     }
 
     boost::any sortiere(const IDaten* daten, IErgebnis* ergebnis) const {
