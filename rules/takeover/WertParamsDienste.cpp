@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "rules/meta/MetaDatenartVZApp.h"
+#include "rules/takeover/EinsZuEinsUebernahme.h"
 #include "rules/takeover/PflichtFelder.h"
 #include "rules/takeover/SortierteDaten.h"
 
@@ -15,6 +16,12 @@ boost::any WertParamsDienste::beantworte(const MetaDatenartVZApp& datenart, cons
     }
     if (key == MetaDatenartVZApp::KEY_SortedData) {
         return sortiereDaten(*datenart.getMetaDataValidierung(), params);
+    }
+    if (key == MetaDatenartVZApp::KEY_EinfuelldatenAusVorjahr) {
+        return einfuelldatenAusVorjahr(datenart, params);
+    }
+    if (key == MetaDatenartVZApp::KEY_DatenuebernahmeInnerhalbVonVZ) {
+        return datenuebernahmeInnerhalbVonVZ(datenart, params);
     }
     throw std::logic_error("getWertParams('" + key + "') is not built yet");
 }
