@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -36,11 +35,7 @@ public:
         const FeldDeskriptor* const gruppen[] = {felder.data(), nullptr};
         const RegelDeskriptor* const regelGruppen[] = {&testsupport::REGEL_ENDE, nullptr};
         modell = std::make_unique<MetaDatenartVZApp>(&datenart, gruppen, regelGruppen, container, nullptr);
-        std::unordered_set<unsigned short> zeichen;
-        for (unsigned short c = 0x20; c < 0x7F; ++c) {
-            zeichen.insert(c);
-        }
-        modell->getMetaDataValidierung()->setErlaubteZeichen(zeichen);
+        modell->getMetaDataValidierung()->setErlaubteZeichen(testsupport::druckbaresAscii());
     }
 
     const sarvekrules_42_0::IMetaDataValidierung& meta() const { return *modell->getMetaDataValidierung(); }

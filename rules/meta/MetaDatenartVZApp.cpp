@@ -5,6 +5,7 @@
 #include "rules/base/ZahlText.h"
 #include "rules/interfaces/MetaEigenschaftsTypen.h"
 #include "rules/meta/FehlerhafteCodeerzeugung.h"
+#include "rules/meta/IWertParamsDienste.h"
 #include "rules/meta/MetaContainer.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
 #include "rules/meta/MetaFeld.h"
@@ -404,7 +405,11 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key,
     if (key == KEY_PflichtFelder || key == KEY_SortedData || key == KEY_ZuordnungEinfuelldaten ||
         key == KEY_ZuordnungBenoetigteZielFelder || key == KEY_EinfuelldatenAusVorjahr ||
         key == KEY_DatenuebernahmeInnerhalbVonVZ) {
-        throw std::logic_error("getWertParams('" + key + "') is not available in this build of the runtime");
+        if (wertParamsDienste == nullptr) {
+            throw std::logic_error("getWertParams('" + key +
+                                   "') needs the services handed in by setWertParamsDienste");
+        }
+        return wertParamsDienste->beantworte(*this, key, params);
     }
     return getWert(key);
 }
@@ -428,6 +433,14 @@ void MetaDatenartVZApp::setXMLWriter(const IXMLWriter* writer) {
         xmlWriter.reset(writer);
     }
     eigenschaften.setWert(KEY_XMLWriter, Typen::XMLWriter(writer));
+}
+
+void MetaDatenartVZApp::setAdditivPflichtfelder(const std::vector<MetaLokalePflichtInfo>& infos) {
+    eigenschaften.setWert(KEY_AdditivPflichtfeld, Typen::AdditivPflichtfeld(infos));
+}
+
+void MetaDatenartVZApp::setWertParamsDienste(const IWertParamsDienste* dienste) {
+    wertParamsDienste = dienste;
 }
 
 void MetaDatenartVZApp::setWertZuordnungen(const WertZuordnungen& zuordnungen) {

@@ -27,6 +27,7 @@ class IMetaContainer;
 class IMetaDataValidierung;
 class IMetaFeld;
 class IMetaRegel;
+class IWertParamsDienste;
 class IZuordnungsQuelle;
 class MetaContainer;
 class MetaDataValidierungIntern;
@@ -67,6 +68,11 @@ public:
     void setXMLReader(const IXMLReader* reader);
     void setXMLWriter(const IXMLWriter* writer);
     void setWertZuordnungen(const WertZuordnungen& zuordnungen);
+    // Stored as a copy under "AdditivPflichtfeld".
+    void setAdditivPflichtfelder(const std::vector<MetaLokalePflichtInfo>& infos);
+    // Answers "PflichtFelder", "SortedData" and the take-over keys; kept, not
+    // owned. Without it those keys throw std::logic_error.
+    void setWertParamsDienste(const IWertParamsDienste* dienste);
     // The entry of pfadName + ";" + parameter; empty when absent.
     std::map<std::string, std::string> getWertZuordnung(const std::string& pfadName,
                                                         const std::string& parameter) const;
@@ -89,6 +95,12 @@ public:
     // such a field.
     std::string getVordruckName(const RtInternalIdentifier& identifier) const;
     IMetaDataValidierung* getMetaDataValidierung() const;
+    // The fields with a non-empty "Pflichtfeld" list or the candidate flag.
+    const std::vector<const IMetaFeld*>& getPflichtfeldKandidaten() const { return pflichtfeldKandidaten; }
+    // Per form, the fields with a non-empty "VordruckPflichtfeld" list.
+    const std::map<std::string, std::vector<const IMetaFeld*>>& getVordruckPflichtfelder() const {
+        return vordruckPflichtfelder;
+    }
 
 private:
     void baueContainer(const ContainerDeskriptor* container);
@@ -107,6 +119,7 @@ private:
     std::string name;
     MetaEntity eigenschaften;
     const IZuordnungsQuelle* zuordnungsQuelle = nullptr;
+    const IWertParamsDienste* wertParamsDienste = nullptr;
     std::vector<std::unique_ptr<MetaContainer>> alleContainer;
     std::vector<std::unique_ptr<MetaFeld>> alleFelder;
     std::vector<std::unique_ptr<MetaRegel>> alleRegeln;

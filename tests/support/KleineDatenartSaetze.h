@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "rules/formats/FormatDefinitionFactory.h"
 #include "rules/formats/FormatDefinitionZahl.h"
@@ -60,6 +61,15 @@ inline sarvekrules_42_0::FeldDeskriptor zahlFeld(int32_t nummer, const char* nam
             "",         false,   false,    "",    "",
             false,      nullptr, false,    0,     0,
             nullptr,    0,       nullptr};
+}
+
+// Printable ASCII, the characters values of these Datenarten may hold.
+inline std::unordered_set<unsigned short> druckbaresAscii() {
+    std::unordered_set<unsigned short> zeichen;
+    for (unsigned short c = 0x20; c < 0x7F; ++c) {
+        zeichen.insert(c);
+    }
+    return zeichen;
 }
 
 // The records that end the arrays.
