@@ -150,7 +150,7 @@ void CheckCommand::pruefeFeld(const IIdentifier* feld, FeldPruefAngaben& angaben
         logger.trace("Field == " + daten().getFeldPfad(feld));
     }
     // As toRtInternalIdentifier gives it.
-    const RtInternalIdentifier id(uniqueName, feld->getIndexListe(), feld->getArt());
+    RtInternalIdentifier id(uniqueName, feld->getIndexListe(), feld->getArt());
     if (!findeImRegisterOderOffen(filterMap, id)) {
         return;
     }
@@ -159,7 +159,7 @@ void CheckCommand::pruefeFeld(const IIdentifier* feld, FeldPruefAngaben& angaben
     }
     const IFormatDefinition& format = *angaben.format;
     if (angaben.ohneKonvertierung) {
-        speichereWert(id, WERT_VORHANDEN, WERT_VORHANDEN);
+        speichereWert(std::move(id), WERT_VORHANDEN, WERT_VORHANDEN);
         return;
     }
     std::string wert = daten().getWert(feld);
@@ -179,7 +179,8 @@ void CheckCommand::pruefeFeld(const IIdentifier* feld, FeldPruefAngaben& angaben
     if (r == 2) {
         ++anzahlTestIdNummer;
     }
-    speichereWert(id, wert, format.convertValue(wert, konverter, false, defdaten));
+    std::string intern = format.convertValue(wert, konverter, false, defdaten);
+    speichereWert(std::move(id), std::move(wert), std::move(intern));
 }
 
 bool CheckCommand::pruefeIndexAnzahl(const IIdentifier* feld, std::size_t erwartet) {
@@ -320,11 +321,12 @@ void CheckCommand::pruefeContainerEintrag(const IIdentifier* feld) {
     }
 }
 
-void CheckCommand::speichereWert(const RtInternalIdentifier& id, const std::string& angegeben,
-                                 const std::string& intern) {
-    const bool neu = wertSpeicher.emplace(id, std::make_pair(angegeben, intern)).second;
-    if (neu && checkState.getFeldAngaben().fuer(id.getName()).maxUsb != -2) {
-        checkState.getUsbIndexInfo().registriereWert(id, intern);
+void CheckCommand::speichereWert(RtInternalIdentifier id, std::string angegeben, std::string intern) {
+    const auto [eintrag, neu] =
+        wertSpeicher.emplace(std::move(id), std::make_pair(std::move(angegeben), std::move(intern)));
+    const RtInternalIdentifier& gespeichert = eintrag->first;
+    if (neu && checkState.getFeldAngaben().fuer(gespeichert.getName()).maxUsb != -2) {
+        checkState.getUsbIndexInfo().registriereWert(gespeichert, eintrag->second.second);
     }
 }
 
@@ -337,11 +339,11 @@ void CheckCommand::uebertrageWerte(const CheckState::Register* filterMap) {
             }
         }
         for (const RtInternalIdentifier& id : zugelassen) {
-            std::optional<RtInternalIdentifier> eltern =
-                getElternIdentifier(id, meta->getPfadName(id.getName()));
+            const FeldAngabenCache& angaben = checkState.getFeldAngaben();
+            std::optional<RtInternalIdentifier> eltern = getElternIdentifier(id, angaben.pfad(id.getName()));
             while (eltern &&
                    wertSpeicher.emplace(*eltern, std::make_pair(WERT_VORHANDEN, WERT_VORHANDEN)).second) {
-                eltern = getElternIdentifier(*eltern, meta->getPfadName(eltern->getName()));
+                eltern = getElternIdentifier(*eltern, angaben.pfad(eltern->getName()));
             }
         }
     }

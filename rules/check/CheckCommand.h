@@ -65,8 +65,7 @@ private:
     int pruefeWert(const std::string& wert, const IIdentifier* feld, FeldPruefAngaben& angaben);
     bool zeichenErlaubt(const std::string& wert, FeldPruefAngaben& angaben) const;
     void pruefeContainerEintrag(const IIdentifier* feld);
-    void speichereWert(const RtInternalIdentifier& id, const std::string& angegeben,
-                       const std::string& intern);
+    void speichereWert(RtInternalIdentifier id, std::string angegeben, std::string intern);
     void uebertrageWerte(const CheckState::Register* filterMap);
     void meldeUnbekannteFelder();
     void melde(const IIdentifier* feld, const char* fehlerKey, const std::string& text, bool mitLog);
