@@ -90,7 +90,7 @@ void CheckState::registriereIndizes(const RtInternalIdentifier& id) {
         hatUsbFelder = true;
     }
     if (!indizes.empty()) {
-        feldInfos[firstPathSegment(*feld.pfad)][id.getArt()].insert(indizes[0]);
+        feldInfos[feld.vordruck][id.getArt()].insert(indizes[0]);
     }
     vorhandeneIndizes.fuegeHinzu(id);
 }
