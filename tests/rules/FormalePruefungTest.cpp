@@ -382,6 +382,15 @@ TEST(FormalePruefung, FehlerhafteCodeerzeugungOhneIterator) {
     erwarteFehlerhafteCodeerzeugung([&] { befehl.pruefeFormal(nullptr, nullptr); });
 }
 
+TEST(FormalePruefung, FehlerhafteCodeerzeugungFeldOhneFormat) {
+    const testsupport::DatenartOhneFormat datenart;
+    DatenImpl daten;
+    const RtExternalIdentifier feld("/V/Ohne", {1, 1}, -2);
+    daten.setWert(&feld, "1");
+    CheckCommand befehl(nullptr, &datenart.meta(), nullptr, &daten);
+    erwarteFehlerhafteCodeerzeugung([&] { befehl.pruefeFormal(nullptr, nullptr); });
+}
+
 TEST(FormalePruefung, UsbIndexWertOhneIntWirftDurchDiePruefungMitTeilweiseGefuelltemZustand) {
     // Accepted by the number format, but no decimal int; the empty text
     // before it is already marked.
