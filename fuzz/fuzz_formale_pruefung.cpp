@@ -23,11 +23,10 @@ namespace {
 
 using namespace sarvekrules_42_0;
 
-// /V/IBAN and /V/StNr are left out while the predefined type has no format
-// in the fixture: a field without format is faulty generated code.
-const char* const NAMEN[] = {"/V/Betrag", "/V/Text",  "/V/Datum", "/V/Zeitraum", "/V/Ja",    "/V/JaNein",
-                             "/V/G/Art",  "/V/Offen", "/V/Farbe", "/V/G/Betrag", "/V/Roh",   "/W/Nr",
-                             "/W/Text",   "/W/Zweit", "/V/G",     "/V",          "/X/Unbek", "Betrag"};
+const char* const NAMEN[] = {"/V/Betrag", "/V/Text",  "/V/Datum", "/V/Zeitraum", "/V/Ja",
+                             "/V/JaNein", "/V/G/Art", "/V/Offen", "/V/Farbe",    "/V/G/Betrag",
+                             "/V/Roh",    "/W/Nr",    "/W/Text",  "/W/Zweit",    "/V/G",
+                             "/V",        "/X/Unbek", "Betrag",   "/V/IBAN",     "/V/StNr"};
 constexpr std::size_t ANZAHL_NAMEN = sizeof(NAMEN) / sizeof(NAMEN[0]);
 
 class Leser {

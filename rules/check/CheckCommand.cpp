@@ -75,7 +75,8 @@ CheckCommand::CheckCommand(IValidatorIntern* validator, const ValidierungsModus&
       checkState(meta, &this->modus, &konverter),
       zeichenTester(&meta->getErlaubteZeichen()),
       melden(modus.meldeModus != 1),
-      defdaten(modus.defdaten) {}
+      defdaten(modus.defdaten),
+      pruefAngaben(meta) {}
 
 IDaten& CheckCommand::daten() const {
     IDaten* daten = checkState.getDaten();
@@ -119,8 +120,9 @@ void CheckCommand::pruefeFormal(const std::set<RtInternalIdentifier>* filter, IE
     for (; eintraege.isValid(); eintraege.next()) {
         const IIdentifier* feld = eintraege.getIdentifier();
         const std::string& name = feld->getName();
-        if (meta->hatMetaFeld(name)) {
-            pruefeFeld(feld, filterMap);
+        FeldPruefAngaben& angaben = pruefAngaben.fuer(name);
+        if (angaben.uniqueName != nullptr) {
+            pruefeFeld(feld, angaben, filterMap);
         } else if (meta->hatMetaContainer(name) && !meta->isFeldnamenEindeutig()) {
             pruefeContainerEintrag(feld);
         } else {
@@ -136,30 +138,28 @@ void CheckCommand::pruefeFormal(const std::set<RtInternalIdentifier>* filter, IE
     wertSpeicher.clear();
 }
 
-void CheckCommand::pruefeFeld(const IIdentifier* feld, const CheckState::Register* filterMap) {
-    const std::string& name = feld->getName();
-    // Read once: the view answers through keyed properties.
-    const std::string& uniqueName = meta->getUniqueName(name);
-    const std::vector<long>& maxima = pflichtEbenen(meta->getMaxIndicesFuerFeld(uniqueName), name);
+void CheckCommand::pruefeFeld(const IIdentifier* feld, FeldPruefAngaben& angaben,
+                              const CheckState::Register* filterMap) {
+    const std::string& uniqueName = *angaben.uniqueName;
+    const std::vector<long>& maxima = pflichtEbenen(*angaben.maxima, feld->getName());
     if (!pruefeIndexAnzahl(feld, maxima.size()) || !pruefeMindestIndizes(feld) ||
-        !pruefeHoechstIndizes(feld, maxima) || !pruefeUsb(feld, uniqueName)) {
+        !pruefeHoechstIndizes(feld, maxima) || !pruefeUsb(feld, angaben.maxUsb)) {
         return;
     }
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + daten().getFeldPfad(feld));
     }
     // As toRtInternalIdentifier gives it.
-    const RtInternalIdentifier id(uniqueName, feld->getIndexListe(), feld->getArt());
+    RtInternalIdentifier id(uniqueName, feld->getIndexListe(), feld->getArt());
     if (!findeImRegisterOderOffen(filterMap, id)) {
         return;
     }
-    const IFormatDefinition* format = meta->getFormatDefinition(id.getName());
-    if (format == nullptr) {
+    if (angaben.format == nullptr) {
         throw fehlerhafteCodeerzeugung("Feld " + id.getName() + " ohne Format");
     }
-    const auto* text = dynamic_cast<const FormatDefinitionString*>(format);
-    if (text != nullptr && text->isOhneKonvertierung()) {
-        speichereWert(id, WERT_VORHANDEN, WERT_VORHANDEN);
+    const IFormatDefinition& format = *angaben.format;
+    if (angaben.ohneKonvertierung) {
+        speichereWert(std::move(id), WERT_VORHANDEN, WERT_VORHANDEN);
         return;
     }
     std::string wert = daten().getWert(feld);
@@ -171,7 +171,7 @@ void CheckCommand::pruefeFeld(const IIdentifier* feld, const CheckState::Registe
     if (wert.find("\r\n") != std::string::npos) {
         wert = replaceAll(std::move(wert), "\r\n", "\n");
     }
-    const int r = pruefeWert(wert, feld, *format);
+    const int r = pruefeWert(wert, feld, angaben);
     if (r == 1) {
         checkState.merkeUngueltigeEingabe(feld);
         return;
@@ -179,7 +179,8 @@ void CheckCommand::pruefeFeld(const IIdentifier* feld, const CheckState::Registe
     if (r == 2) {
         ++anzahlTestIdNummer;
     }
-    speichereWert(id, wert, format->convertValue(wert, konverter, false, defdaten));
+    std::string intern = format.convertValue(wert, konverter, false, defdaten);
+    speichereWert(std::move(id), std::move(wert), std::move(intern));
 }
 
 bool CheckCommand::pruefeIndexAnzahl(const IIdentifier* feld, std::size_t erwartet) {
@@ -240,9 +241,7 @@ bool CheckCommand::pruefeHoechstIndizes(const IIdentifier* feld, const std::vect
     return true;
 }
 
-bool CheckCommand::pruefeUsb(const IIdentifier* feld, const std::string& uniqueName) {
-    const std::string& name = feld->getName();
-    const int m = meta->getMaxUsbFuerVordruck(!name.empty() && name[0] == '/' ? uniqueName : name);
+bool CheckCommand::pruefeUsb(const IIdentifier* feld, int m) {
     hoechsterMaxUsb = std::max(hoechsterMaxUsb, m);
     const int u = feld->getArt();
     const bool pamo = meta->istQuelldatenart();
@@ -268,15 +267,14 @@ bool CheckCommand::pruefeUsb(const IIdentifier* feld, const std::string& uniqueN
     return false;
 }
 
-int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier* feld,
-                             const IFormatDefinition& format) {
+int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier* feld, FeldPruefAngaben& angaben) {
     const bool pamo = meta->istQuelldatenart();
     int fehlerId = 0;
     const char* fehlerKey = nullptr;
     if (wert.empty()) {
         fehlerId = 74;
         fehlerKey = FormaleFehlerKeys::feldLeer;
-    } else if (!zeichenErlaubt(wert, format)) {
+    } else if (!zeichenErlaubt(wert, angaben)) {
         fehlerId = 79;
         fehlerKey = FormaleFehlerKeys::ZeichenNichtImZeichensatz;
     } else if (istBlank(wert.front())) {
@@ -292,15 +290,18 @@ int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier* feld,
     }
     const FormatCheckContext kontext(wert, feld, ergebnis, !melden, &konverter, defdaten, &logger,
                                      checkState.getDaten(), pamo);
-    return format.checkValue(kontext, meta);
+    return angaben.format->checkValue(kontext, meta);
 }
 
-bool CheckCommand::zeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const {
-    const std::string* feldtyp = boost::any_cast<std::string>(&format.getProperty("Feldtyp"));
-    if (feldtyp == nullptr) {
-        throw boost::bad_any_cast();
+bool CheckCommand::zeichenErlaubt(const std::string& wert, FeldPruefAngaben& angaben) const {
+    if (!angaben.enumeration) {
+        const std::string* feldtyp = boost::any_cast<std::string>(&angaben.format->getProperty("Feldtyp"));
+        if (feldtyp == nullptr) {
+            throw boost::bad_any_cast();
+        }
+        angaben.enumeration = *feldtyp == "Enumeration";
     }
-    if (*feldtyp == "Enumeration" && konverter.isKonvertiereEnumerationen()) {
+    if (*angaben.enumeration && konverter.isKonvertiereEnumerationen()) {
         return true;
     }
     return zeichenTester.test(wert);
@@ -320,11 +321,12 @@ void CheckCommand::pruefeContainerEintrag(const IIdentifier* feld) {
     }
 }
 
-void CheckCommand::speichereWert(const RtInternalIdentifier& id, const std::string& angegeben,
-                                 const std::string& intern) {
-    const bool neu = wertSpeicher.emplace(id, std::make_pair(angegeben, intern)).second;
-    if (neu && checkState.getFeldAngaben().fuer(id.getName()).maxUsb != -2) {
-        checkState.getUsbIndexInfo().registriereWert(id, intern);
+void CheckCommand::speichereWert(RtInternalIdentifier id, std::string angegeben, std::string intern) {
+    const auto [eintrag, neu] =
+        wertSpeicher.emplace(std::move(id), std::make_pair(std::move(angegeben), std::move(intern)));
+    const RtInternalIdentifier& gespeichert = eintrag->first;
+    if (neu && checkState.getFeldAngaben().fuer(gespeichert.getName()).maxUsb != -2) {
+        checkState.getUsbIndexInfo().registriereWert(gespeichert, eintrag->second.second);
     }
 }
 
@@ -337,19 +339,22 @@ void CheckCommand::uebertrageWerte(const CheckState::Register* filterMap) {
             }
         }
         for (const RtInternalIdentifier& id : zugelassen) {
-            std::optional<RtInternalIdentifier> eltern =
-                getElternIdentifier(id, meta->getPfadName(id.getName()));
+            const FeldAngabenCache& angaben = checkState.getFeldAngaben();
+            std::optional<RtInternalIdentifier> eltern = getElternIdentifier(id, angaben.pfad(id.getName()));
             while (eltern &&
                    wertSpeicher.emplace(*eltern, std::make_pair(WERT_VORHANDEN, WERT_VORHANDEN)).second) {
-                eltern = getElternIdentifier(*eltern, meta->getPfadName(eltern->getName()));
+                eltern = getElternIdentifier(*eltern, angaben.pfad(eltern->getName()));
             }
         }
     }
     UsbIndexInfo& usb = checkState.getUsbIndexInfo();
-    for (const auto& [id, werte] : wertSpeicher) {
-        RtInternalIdentifier intern(id);
-        intern.setArt(usb.getInternenUsbIndex(id));
-        checkState.setzeWert(intern, werte.first, werte.second);
+    for (auto eintrag = wertSpeicher.begin(); eintrag != wertSpeicher.end();) {
+        // Taken out, so that the identifier and its texts move into the state.
+        auto knoten = wertSpeicher.extract(eintrag++);
+        RtInternalIdentifier& id = knoten.key();
+        id.setArt(usb.getInternenUsbIndex(id));
+        checkState.setzeWert(std::move(id), std::move(knoten.mapped().first),
+                             std::move(knoten.mapped().second));
     }
     checkState.vervollstaendige();
 }

@@ -10,6 +10,7 @@
 #include "rules/base/LoggerImpl.h"
 #include "rules/base/ValidationLogger.h"
 #include "rules/check/CheckState.h"
+#include "rules/check/FeldPruefAngaben.h"
 #include "rules/check/LegalCharTester.h"
 #include "rules/check/ValidierungsModus.h"
 #include "rules/values/DarstellungsKonverter.h"
@@ -55,16 +56,16 @@ public:
 private:
     using WertSpeicher = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
 
-    void pruefeFeld(const IIdentifier* feld, const CheckState::Register* filterMap);
+    void pruefeFeld(const IIdentifier* feld, FeldPruefAngaben& angaben,
+                    const CheckState::Register* filterMap);
     bool pruefeIndexAnzahl(const IIdentifier* feld, std::size_t erwartet);
     bool pruefeMindestIndizes(const IIdentifier* feld);
     bool pruefeHoechstIndizes(const IIdentifier* feld, const std::vector<long>& maxima);
-    bool pruefeUsb(const IIdentifier* feld, const std::string& uniqueName);
-    int pruefeWert(const std::string& wert, const IIdentifier* feld, const IFormatDefinition& format);
-    bool zeichenErlaubt(const std::string& wert, const IFormatDefinition& format) const;
+    bool pruefeUsb(const IIdentifier* feld, int maxUsb);
+    int pruefeWert(const std::string& wert, const IIdentifier* feld, FeldPruefAngaben& angaben);
+    bool zeichenErlaubt(const std::string& wert, FeldPruefAngaben& angaben) const;
     void pruefeContainerEintrag(const IIdentifier* feld);
-    void speichereWert(const RtInternalIdentifier& id, const std::string& angegeben,
-                       const std::string& intern);
+    void speichereWert(RtInternalIdentifier id, std::string angegeben, std::string intern);
     void uebertrageWerte(const CheckState::Register* filterMap);
     void meldeUnbekannteFelder();
     void melde(const IIdentifier* feld, const char* fehlerKey, const std::string& text, bool mitLog);
@@ -85,6 +86,7 @@ private:
     // For one check.
     IErgebnis* ergebnis = nullptr;
     WertSpeicher wertSpeicher;
+    FeldPruefAngabenCache pruefAngaben;
 };
 
 // The empty map of named objects that a take-over hands to generated code.

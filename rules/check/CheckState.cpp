@@ -57,17 +57,17 @@ void CheckState::merkeUnbekannt(const IIdentifier* feld) {
     }
 }
 
-void CheckState::setzeWert(const RtInternalIdentifier& id, const std::string& angegeben,
-                           const std::string& intern) {
+void CheckState::setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern) {
     schluesselRegister.registriereWert(id, intern);
     registriereIndizes(id);
-    werte.emplace(id, std::make_pair(angegeben, intern));
+    werte.emplace(std::move(id), std::make_pair(std::move(angegeben), std::move(intern)));
 }
 
 void CheckState::registriereIndizes(const RtInternalIdentifier& id) {
     const std::vector<int>& indizes = id.getIndexListe();
     std::size_t m = indizes.size();
-    if (angaben.fuer(id.getName()).eindeutig && !indizes.empty()) {
+    const FeldAngaben& feld = angaben.fuer(id.getName());
+    if (feld.eindeutig && !indizes.empty()) {
         const int letzter = indizes.back();
         std::vector<int> eltern;
         id.getArtUndElternIndizes(eltern);
@@ -86,11 +86,11 @@ void CheckState::registriereIndizes(const RtInternalIdentifier& id) {
         maxIndexWeitereEbenen[i] = std::max(maxIndexWeitereEbenen[i], indizes[i]);
     }
     maxArt = std::max(maxArt, id.getArt());
-    if (angaben.fuer(id.getName()).maxUsb != -2) {
+    if (feld.maxUsb != -2) {
         hatUsbFelder = true;
     }
     if (!indizes.empty()) {
-        feldInfos[firstPathSegment(angaben.pfad(id.getName()))][id.getArt()].insert(indizes[0]);
+        feldInfos[feld.vordruck][id.getArt()].insert(indizes[0]);
     }
     vorhandeneIndizes.fuegeHinzu(id);
 }

@@ -51,7 +51,7 @@ public:
     void merkeUngueltigeEingabe(const IIdentifier* feld);
     void merkeUnbekannt(const IIdentifier* feld);
     // An equal identifier already stored keeps its values.
-    void setzeWert(const RtInternalIdentifier& id, const std::string& angegeben, const std::string& intern);
+    void setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern);
     void vervollstaendige();
     void uebernehmeUngueltigeEingaben();
     void markiereUngueltig(const RtInternalIdentifier& id);

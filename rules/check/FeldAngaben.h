@@ -13,6 +13,8 @@ class IMetaDataValidierung;
 struct FeldAngaben {
     // Owned by the meta data.
     const std::string* pfad;
+    // The first segment of the path: the form.
+    std::string vordruck;
     bool indexFeld;
     bool eindeutig;
     int maxUsb;

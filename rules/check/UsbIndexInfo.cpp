@@ -7,7 +7,6 @@
 #include "rules/base/ZahlText.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/meta/IdentifierOrdnung.h"
-#include "rules/meta/PfadHelfer.h"
 #include "rules/meta/RtInternalIdentifier.h"
 
 namespace sarvekrules_42_0 {
@@ -22,7 +21,7 @@ UsbIndexInfo::UsbIndexInfo(const IMetaDataValidierung* meta)
       angaben(*eigeneAngaben) {}
 
 std::string UsbIndexInfo::usbSchluessel(const RtInternalIdentifier& id, bool nullAlsEins) const {
-    std::string s = firstPathSegment(angaben.pfad(id.getName()));
+    std::string s = angaben.fuer(id.getName()).vordruck;
     if (hatUsbIndexFelder) {
         int erster = id.getIndexListe().empty() ? 0 : id.getIndexListe().front();
         if (nullAlsEins && erster == 0) {

@@ -13,11 +13,10 @@ constexpr int SCHLUESSEL_EBENE = -4;
 }  // namespace
 
 void VorhandeneIndizes::fuegeHinzu(const RtInternalIdentifier& id) {
-    const std::vector<int> werte = id.getArtUndIndizes();
-    std::vector<int> praefix;
-    praefix.reserve(werte.size());
-    for (std::size_t k = 0; k < werte.size(); ++k) {
-        praefix.push_back(werte[k]);
+    // Longest prefix first, so that one list serves every level.
+    std::vector<int> praefix = id.getArtUndIndizes();
+    for (; !praefix.empty(); praefix.pop_back()) {
+        const std::size_t k = praefix.size() - 1;
         fuegeEin(ebenen, k, praefix);
         // A later formal check adds to a record whose copies already exist.
         for (auto& [position, kopie] : normalisiert) {

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <boost/lexical_cast.hpp>
+
 #include "rules/base/TextHelper.h"
 #include "rules/check/CheckCommand.h"
 #include "rules/check/FeldWerteIteratorWrapper.h"
@@ -365,6 +367,37 @@ TEST(FormalePruefung, FehlerhafteCodeerzeugungOhneDaten) {
     testsupport::TestDatenart datenart;
     CheckCommand befehl(nullptr, ValidierungsModus(), &datenart.meta(), nullptr);
     erwarteFehlerhafteCodeerzeugung([&] { befehl.pruefeFormal(nullptr, nullptr); });
+}
+
+// Data whose iterator never comes: generated code always gives one.
+class DatenOhneIterator : public DatenImpl {
+public:
+    IDatenIterator* createIterator() const override { return nullptr; }
+};
+
+TEST(FormalePruefung, FehlerhafteCodeerzeugungOhneIterator) {
+    testsupport::TestDatenart datenart;
+    DatenOhneIterator daten;
+    CheckCommand befehl(nullptr, &datenart.meta(), nullptr, &daten);
+    erwarteFehlerhafteCodeerzeugung([&] { befehl.pruefeFormal(nullptr, nullptr); });
+}
+
+TEST(FormalePruefung, FehlerhafteCodeerzeugungFeldOhneFormat) {
+    const testsupport::DatenartOhneFormat datenart;
+    DatenImpl daten;
+    const RtExternalIdentifier feld("/V/Ohne", {1, 1}, -2);
+    daten.setWert(&feld, "1");
+    CheckCommand befehl(nullptr, &datenart.meta(), nullptr, &daten);
+    erwarteFehlerhafteCodeerzeugung([&] { befehl.pruefeFormal(nullptr, nullptr); });
+}
+
+TEST(FormalePruefung, UsbIndexWertOhneIntWirftDurchDiePruefungMitTeilweiseGefuelltemZustand) {
+    // Accepted by the number format, but no decimal int; the empty text
+    // before it is already marked.
+    Pruefung p({{"/V/Text", {1, 1}, -2, ""}, {"/W/Nr", {1}, 1, "7,5"}});
+    EXPECT_THROW(p.pruefe(), boost::bad_lexical_cast);
+    EXPECT_EQ(p.befehl.getCheckState().getUngueltigeEingabenListe().size(), 1u);
+    EXPECT_FALSE(p.befehl.getCheckState().hatWert(RtInternalIdentifier("Nr", {1}, 1)));
 }
 
 TEST(LegalCharTester, FehlerwertImSatzEndetDennochMitFalse) {

@@ -161,6 +161,14 @@ std::unordered_set<unsigned short> erlaubteZeichen() {
 const FeldDeskriptor QUELLE_V[] = {VORDRUCK_V[0], VORDRUCK_V[1], feld(0, nullptr, nullptr, 0, nullptr)};
 const FeldDeskriptor* const QUELL_FELDER[] = {QUELLE_V, nullptr};
 
+// Faulty generated code: a format kind outside the table gives no format.
+constexpr int32_t KEINE_FORMAT_ART = 99;
+const FeldDeskriptor OHNE_FORMAT_V[] = {feld(1, "Ohne", "/V/Ohne", KEINE_FORMAT_ART, nullptr),
+                                        feld(0, nullptr, nullptr, 0, nullptr)};
+const FeldDeskriptor* const OHNE_FORMAT_FELDER[] = {OHNE_FORMAT_V, nullptr};
+const RegelDeskriptor KEINE_REGELN[] = {{nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr}};
+const RegelDeskriptor* const KEINE_REGEL_GRUPPEN[] = {KEINE_REGELN, nullptr};
+
 }  // namespace
 
 TestDatenart::TestDatenart(bool quelldatenart) {
@@ -173,6 +181,10 @@ TestDatenart::TestDatenart(bool quelldatenart) {
     modell->setXMLReader(new ZaehlenderXMLReader(geloeschteReader));
     modell->setXMLWriter(new ZaehlenderXMLWriter(geloeschteWriter));
 }
+
+DatenartOhneFormat::DatenartOhneFormat()
+    : modell(std::make_unique<MetaDatenartVZApp>(&DATENART, OHNE_FORMAT_FELDER, KEINE_REGEL_GRUPPEN,
+                                                 CONTAINER, nullptr)) {}
 
 QuellTestDatenart::QuellTestDatenart(const IMetaDatenartVZApp& ziel)
     : quelle("QuellArt", "Quell-Datenart", 2020, "2.0", "Q1", "branch", false, true, true, "QRoot", "2.0",

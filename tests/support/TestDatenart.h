@@ -57,6 +57,18 @@ private:
     std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> modell;
 };
 
+// A Datenart as faulty generated code gives it: its only field, /V/Ohne,
+// has no format.
+class DatenartOhneFormat {
+public:
+    DatenartOhneFormat();
+
+    const sarvekrules_42_0::IMetaDataValidierung& meta() const { return *modell->getMetaDataValidierung(); }
+
+private:
+    std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> modell;
+};
+
 // The source Datenart of a take-over into a TestDatenart, built by the
 // model's second constructor over the fields of form /V.
 class QuellTestDatenart {
