@@ -16,6 +16,7 @@
 #include "rules/meta/ErgebnisFacade.h"
 #include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
 #include "tests/rules/MockLogger.h"
+#include "tests/support/MehrdeutigeDatenart.h"
 #include "tests/support/TestDatenart.h"
 
 using namespace sarvekrules_42_0;
@@ -33,13 +34,15 @@ struct Eintrag {
     std::string wert;
 };
 
-// One block over the test Datenart, checked with a logger whose info level
-// is on, so that the info lines can be counted.
-class Pruefung {
+// One block over a Datenart, checked with a logger whose info level is on,
+// so that the info lines can be counted.
+template <class Datenart>
+class PruefungUeber {
 public:
-    explicit Pruefung(const std::vector<Eintrag>& eintraege, bool quelldatenart = false,
-                      const ValidierungsModus& modus = ValidierungsModus())
-        : datenart(quelldatenart), befehl(&validator, modus, &datenart.meta(), &logger) {
+    template <class... DatenartArgumente>
+    PruefungUeber(const std::vector<Eintrag>& eintraege, const ValidierungsModus& modus,
+                  DatenartArgumente... argumente)
+        : datenart(argumente...), befehl(&validator, modus, &datenart.meta(), &logger) {
         for (const Eintrag& e : eintraege) {
             const RtExternalIdentifier id(e.name, e.indizes, e.art);
             daten.setWert(&id, e.wert);
@@ -60,13 +63,28 @@ public:
         return daten.getFeldPfad(&id);
     }
 
-    testsupport::TestDatenart datenart;
+    Datenart datenart;
     NiceMock<MockLogger> logger;
     ValidatorInternDummy validator;
     DatenImpl daten;
     CheckCommand befehl;
     ErgebnisFacade ergebnis;
     std::vector<std::string> infoZeilen;
+};
+
+// Over the test Datenart, whose field names are unique.
+class Pruefung : public PruefungUeber<testsupport::TestDatenart> {
+public:
+    explicit Pruefung(const std::vector<Eintrag>& eintraege, bool quelldatenart = false,
+                      const ValidierungsModus& modus = ValidierungsModus())
+        : PruefungUeber(eintraege, modus, quelldatenart) {}
+};
+
+// Over a Datenart whose field names are not unique.
+class MehrdeutigePruefung : public PruefungUeber<testsupport::MehrdeutigeDatenart> {
+public:
+    explicit MehrdeutigePruefung(const std::vector<Eintrag>& eintraege)
+        : PruefungUeber(eintraege, ValidierungsModus()) {}
 };
 
 struct Befund {
@@ -219,16 +237,19 @@ const Befund BEFUNDE[] = {
      true},
 };
 
-class Befunde : public ::testing::TestWithParam<Befund> {};
-
-TEST_P(Befunde, EinEintragGibtGenauSeinenBefund) {
-    const Befund& b = GetParam();
-    Pruefung p({b.eintrag});
+// The block of the entry alone gives exactly its finding, recorded for the
+// entry as the data give it.
+template <class P>
+void pruefeEinenBefund(const Befund& b) {
+    P p({b.eintrag});
     p.pruefe();
     const std::vector<PruefErgebnis> ergebnisse = p.ergebnis.getErgebnisse();
     ASSERT_EQ(ergebnisse.size(), 1u);
     EXPECT_EQ(ergebnisse[0].fehlerKey, b.key);
     EXPECT_EQ(ergebnisse[0].kategorie, "formalePruefung");
+    EXPECT_EQ(ergebnisse[0].feld.getName(), b.eintrag.name);
+    EXPECT_EQ(ergebnisse[0].feld.getIndexListe(), b.eintrag.indizes);
+    EXPECT_EQ(ergebnisse[0].feld.getArt(), b.eintrag.art);
     if (b.text != nullptr) {
         EXPECT_EQ(ergebnisse[0].text, replaceAll(b.text, "<fieldName>", p.pfad(b.eintrag)));
         EXPECT_EQ(p.infoZeilen.size(), b.infoZeile ? 1u : 0u);
@@ -236,16 +257,94 @@ TEST_P(Befunde, EinEintragGibtGenauSeinenBefund) {
     EXPECT_EQ(p.befehl.getCheckState().getUngueltigeEingabenListe().size(), b.markiert ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(FormalePruefung, Befunde, ::testing::ValuesIn(BEFUNDE),
-                         [](const ::testing::TestParamInfo<Befund>& info) {
-                             std::string name = info.param.fall;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+template <class Fall>
+std::string fallName(const ::testing::TestParamInfo<Fall>& info) {
+    std::string name = info.param.fall;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+class Befunde : public ::testing::TestWithParam<Befund> {};
+
+TEST_P(Befunde, EinEintragGibtGenauSeinenBefund) {
+    pruefeEinenBefund<Pruefung>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormalePruefung, Befunde, ::testing::ValuesIn(BEFUNDE), fallName<Befund>);
+
+// Without unique field names a group occurrence may carry a value of its
+// own: its index values are checked against the group's maxima, nothing
+// else.
+const Befund MEHRDEUTIGE_BEFUNDE[] = {
+    {"Gruppe Anzahl",
+     {"/V/G", {1}, -2, "k"},
+     "falscheAnzahlIndices",
+     "Für das Feld '/V/G' wurden 1 Indices spezifiziert, aber 2 Indices erwartet.",
+     true,
+     false},
+
+    {"Gruppe LfdNummer 0",
+     {"/V/G", {0, 1}, -2, "k"},
+     "zuKleineLfdNummer",
+     "Das Feld '$<fieldName>$' befindet sich auf einem Vordruck mit ungültiger Nummer.",
+     false,
+     false},
+
+    {"Gruppe letzter Index 0",
+     {"/V/G", {1, 0}, -2, "k"},
+     "zuKleineZeile",
+     "Das Feld '$<fieldName>$' hat eine ungültige Zeilennummer.",
+     false,
+     false},
+
+    {"Gruppe LfdNummer zu gross",
+     {"/V/G", {4, 1}, -2, "k"},
+     "zuGrosseLfdNummer",
+     "Laufende Nummer für das Feld '$<fieldName>$' ist größer als die maximal erlaubte laufende Nummer.",
+     true,
+     false},
+
+    {"Gruppe letzter Index zu gross",
+     {"/V/G", {1, 5}, -2, "k"},
+     "zuGrosseZeile",
+     "Zeilenangabe für das Feld '$<fieldName>$' ist größer als die maximal erlaubte Zeilenangabe.",
+     true,
+     false},
+
+    {"Feld Kontext zu gross",
+     {"/V/G/Betrag", {1, 5, 1}, -2, "7"},
+     "zuGrosseKontextnummer",
+     "Die Instanznummer für Kontext '/V/G' wurde mit 5 spezifiziert, es sind aber maximal 4 erlaubt.",
+     true,
+     false},
+
+    {"Feld Kontext 0",
+     {"/V/G/Betrag", {1, 0, 1}, -2, "7"},
+     "zuKleineKontextnummer",
+     "Die Instanznummer für Kontext '/V/G' wurde mit 0 spezifiziert, es sind aber nur Zahlen größer 0 erlaubt.",
+     false,
+     false},
+
+    {"Feld leer",
+     {"/V/G/Betrag", {1, 1, 1}, -2, ""},
+     "feldLeer",
+     "Der Wert des Feldes '$<fieldName>$' darf kein Leerstring sein.",
+     true,
+     true},
+};
+
+class MehrdeutigeBefunde : public ::testing::TestWithParam<Befund> {};
+
+TEST_P(MehrdeutigeBefunde, EinEintragGibtGenauSeinenBefund) {
+    pruefeEinenBefund<MehrdeutigePruefung>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormalePruefung, MehrdeutigeBefunde, ::testing::ValuesIn(MEHRDEUTIGE_BEFUNDE),
+                         fallName<Befund>);
 
 const std::vector<Eintrag> SAUBER = {
     {"/V/Betrag", {1, 1}, -2, "12,50"},
@@ -284,6 +383,210 @@ TEST(FormalePruefung, UnbekannteNamenEinmalNachDemWalkMitNullIndizes) {
                          "bei der angegebenen Veranlagungsart nicht unterstützt.",
                          "<fieldName>", p.pfad({"/X/Y", {0, 0}, 0, ""})));
 }
+
+TEST(FormalePruefung, GruppeBeiEindeutigenNamenIstUnbekannt) {
+    Pruefung p({{"/V/G", {1, 2}, -2, "k"}});
+    p.pruefe();
+    const std::vector<PruefErgebnis> ergebnisse = p.ergebnis.getErgebnisse();
+    ASSERT_EQ(ergebnisse.size(), 1u);
+    EXPECT_EQ(ergebnisse[0].fehlerKey, "feldUnbekannt");
+    EXPECT_EQ(ergebnisse[0].text,
+              replaceAll(getFormalFehlertext(78, false), "<fieldName>", p.pfad({"/V/G", {0, 0}, -2, ""})));
+    EXPECT_FALSE(p.befehl.getCheckState().hatWert(RtInternalIdentifier("/V/G", {1, 2}, -2)));
+}
+
+// The value a check leaves in the state: given and internal.
+struct Wert {
+    RtInternalIdentifier id;
+    // Null: no value.
+    const char* angegeben;
+    const char* intern;
+};
+
+void erwarteWerte(const CheckState& state, const std::vector<Wert>& werte) {
+    for (const Wert& w : werte) {
+        SCOPED_TRACE(w.id.getName() + " " + ::testing::PrintToString(w.id.getIndexListe()));
+        if (w.angegeben == nullptr) {
+            EXPECT_FALSE(state.hatWert(w.id));
+            continue;
+        }
+        ASSERT_TRUE(state.hatWert(w.id));
+        EXPECT_EQ(state.getAngegebenenWert(w.id), w.angegeben);
+        EXPECT_EQ(state.getWert(w.id), w.intern);
+    }
+}
+
+TEST(FormalePruefung, OhneEindeutigeNamenUnbekannteNachDemWalkUndElternAlsX) {
+    MehrdeutigePruefung p({
+        {"/X/Y", {2, 3}, -2, "1"},
+        {"/V/G/Betrag", {1, 2, 1}, -2, "7"},
+        {"/X/Y", {1, 1}, -2, "2"},
+        {"/A", {1}, 3, "3"},
+        {"/V/G", {1, 3}, -2, "k"},
+        {"/V/G", {1, 4}, -2, ""},
+        {"/V/G/Betrag", {1, 2, 2}, -2, ""},
+    });
+    p.pruefe();
+    const std::vector<PruefErgebnis> ergebnisse = p.ergebnis.getErgebnisse();
+    // The empty value during the walk, then each unknown name once, in name
+    // order, with index values 0 and art 0 unless it was -2.
+    const Eintrag leer{"/V/G/Betrag", {1, 2, 2}, -2, ""};
+    const Eintrag a{"/A", {0}, 0, ""};
+    const Eintrag xy{"/X/Y", {0, 0}, -2, ""};
+    ASSERT_EQ(ergebnisse.size(), 3u);
+    ASSERT_EQ(p.infoZeilen.size(), 3u);
+    EXPECT_EQ(ergebnisse[0].fehlerKey, "feldLeer");
+    EXPECT_EQ(ergebnisse[0].text, replaceAll(getFormalFehlertext(74, false), "<fieldName>", p.pfad(leer)));
+    for (std::size_t i = 1; i < 3; ++i) {
+        const Eintrag& e = i == 1 ? a : xy;
+        EXPECT_EQ(ergebnisse[i].fehlerKey, "feldUnbekannt");
+        EXPECT_EQ(ergebnisse[i].kategorie, "formalePruefung");
+        EXPECT_EQ(ergebnisse[i].feld.getName(), e.name);
+        EXPECT_EQ(ergebnisse[i].feld.getIndexListe(), e.indizes);
+        EXPECT_EQ(ergebnisse[i].feld.getArt(), e.art);
+        EXPECT_EQ(ergebnisse[i].text, replaceAll(getFormalFehlertext(78, false), "<fieldName>", p.pfad(e)));
+        EXPECT_EQ(p.infoZeilen[i], "Feld <" + p.pfad(e) + "> hat formalen Fehler feldUnbekannt: " +
+                                       getFormalFehlertext(78, false));
+    }
+    const CheckState& state = p.befehl.getCheckState();
+    EXPECT_EQ(state.getUnbekannteFelder().size(), 2u);
+    EXPECT_EQ(state.getUngueltigeEingabenListe().size(), 1u);
+    // The field's enclosing group occurrences are present as "X"; a group
+    // occurrence with a value of its own keeps it, one with an empty value
+    // is not stored.
+    erwarteWerte(state, {
+                            {RtInternalIdentifier("GBetrag", {1, 2, 1}, -2), "7", "7"},
+                            {RtInternalIdentifier("/V/G", {1, 2}, -2), "X", "X"},
+                            {RtInternalIdentifier("/V", {1}, -2), "X", "X"},
+                            {RtInternalIdentifier("/V/G", {1, 3}, -2), "k", "k"},
+                            {RtInternalIdentifier("/V/G", {1, 4}, -2), nullptr, nullptr},
+                            {RtInternalIdentifier("GBetrag", {1, 2, 2}, -2), nullptr, nullptr},
+                        });
+}
+
+TEST(FormalePruefung, OhneEindeutigeNamenGruppeMitWertOhneUsbPruefung) {
+    // No USB, character or format check applies to a group occurrence.
+    MehrdeutigePruefung p({{"/V/G", {1, 2}, 3, " k\t"}});
+    p.pruefe();
+    EXPECT_TRUE(p.ergebnis.getErgebnisse().empty());
+    erwarteWerte(p.befehl.getCheckState(), {
+                                               {RtInternalIdentifier("/V/G", {1, 2}, 3), " k\t", " k\t"},
+                                               {RtInternalIdentifier("/V", {1}, 3), "X", "X"},
+                                           });
+}
+
+const std::vector<Eintrag> MEHRDEUTIGER_BLOCK = {
+    {"/V/Betrag", {1, 1}, -2, "5"},
+    {"/V/G/Betrag", {1, 2, 1}, -2, "7"},
+    {"/V/G/Betrag", {1, 3, 1}, -2, "8"},
+    {"/V/G", {2, 1}, -2, "k"},
+};
+
+// The block with the occurrence of the group holding G121 given a value.
+const std::vector<Eintrag> MEHRDEUTIGER_BLOCK_MIT_GRUPPE = {
+    {"/V/Betrag", {1, 1}, -2, "5"},
+    {"/V/G/Betrag", {1, 2, 1}, -2, "7"},
+    {"/V/G", {1, 2}, -2, "g"},
+};
+
+struct FilterFall {
+    const char* fall;
+    const std::vector<Eintrag>* block;
+    // Null: no filter.
+    const std::vector<RtInternalIdentifier>* filter;
+    std::vector<Wert> werte;
+};
+
+const std::vector<RtInternalIdentifier> LEER_FILTER;
+const std::vector<RtInternalIdentifier> NUR_G121{RtInternalIdentifier("GBetrag", {1, 2, 1}, -2)};
+const std::vector<RtInternalIdentifier> NUR_BETRAG{RtInternalIdentifier("Betrag", {1, 1}, -2)};
+
+const RtInternalIdentifier BETRAG("Betrag", {1, 1}, -2);
+const RtInternalIdentifier G121("GBetrag", {1, 2, 1}, -2);
+const RtInternalIdentifier G131("GBetrag", {1, 3, 1}, -2);
+const RtInternalIdentifier GRUPPE12("/V/G", {1, 2}, -2);
+const RtInternalIdentifier GRUPPE13("/V/G", {1, 3}, -2);
+const RtInternalIdentifier GRUPPE21("/V/G", {2, 1}, -2);
+const RtInternalIdentifier VORDRUCK1("/V", {1}, -2);
+const RtInternalIdentifier VORDRUCK2("/V", {2}, -2);
+
+// A group occurrence given with a value is stored whatever the filter
+// holds; only the parents of admitted values are filled in as "X".
+const FilterFall FILTER_FAELLE[] = {
+    {"kein Filter",
+     &MEHRDEUTIGER_BLOCK,
+     nullptr,
+     {{BETRAG, "5", "5"},
+      {G121, "7", "7"},
+      {G131, "8", "8"},
+      {GRUPPE12, "X", "X"},
+      {GRUPPE13, "X", "X"},
+      {GRUPPE21, "k", "k"},
+      {VORDRUCK1, "X", "X"},
+      {VORDRUCK2, "X", "X"}}},
+    {"leerer Filter",
+     &MEHRDEUTIGER_BLOCK,
+     &LEER_FILTER,
+     {{BETRAG, "5", "5"},
+      {G121, "7", "7"},
+      {G131, "8", "8"},
+      {GRUPPE12, "X", "X"},
+      {GRUPPE13, "X", "X"},
+      {GRUPPE21, "k", "k"},
+      {VORDRUCK1, "X", "X"},
+      {VORDRUCK2, "X", "X"}}},
+    {"ein Vorkommen in der Gruppe",
+     &MEHRDEUTIGER_BLOCK,
+     &NUR_G121,
+     {{BETRAG, nullptr, nullptr},
+      {G121, "7", "7"},
+      {G131, nullptr, nullptr},
+      {GRUPPE12, "X", "X"},
+      {GRUPPE13, nullptr, nullptr},
+      {GRUPPE21, "k", "k"},
+      {VORDRUCK1, "X", "X"},
+      {VORDRUCK2, nullptr, nullptr}}},
+    {"ein Vorkommen im Vordruck",
+     &MEHRDEUTIGER_BLOCK,
+     &NUR_BETRAG,
+     {{BETRAG, "5", "5"},
+      {G121, nullptr, nullptr},
+      {G131, nullptr, nullptr},
+      {GRUPPE12, nullptr, nullptr},
+      {GRUPPE13, nullptr, nullptr},
+      {GRUPPE21, "k", "k"},
+      {VORDRUCK1, "X", "X"},
+      {VORDRUCK2, nullptr, nullptr}}},
+    // The filter holds the parents of its occurrences too: the group
+    // occurrence is admitted, so its own parent comes in as "X", which the
+    // walk from G121 stopping at the group would not give.
+    {"ein Vorkommen in einer Gruppe mit Wert",
+     &MEHRDEUTIGER_BLOCK_MIT_GRUPPE,
+     &NUR_G121,
+     {{BETRAG, nullptr, nullptr}, {G121, "7", "7"}, {GRUPPE12, "g", "g"}, {VORDRUCK1, "X", "X"}}},
+    {"ein Vorkommen im Vordruck neben einer Gruppe mit Wert",
+     &MEHRDEUTIGER_BLOCK_MIT_GRUPPE,
+     &NUR_BETRAG,
+     {{BETRAG, "5", "5"}, {G121, nullptr, nullptr}, {GRUPPE12, "g", "g"}, {VORDRUCK1, "X", "X"}}},
+};
+
+class MehrdeutigeFilter : public ::testing::TestWithParam<FilterFall> {};
+
+TEST_P(MehrdeutigeFilter, LassenIhreVorkommenUndDerenElternZu) {
+    const FilterFall& f = GetParam();
+    MehrdeutigePruefung p(*f.block);
+    if (f.filter == nullptr) {
+        p.pruefe();
+    } else {
+        const std::set<RtInternalIdentifier> filter(f.filter->begin(), f.filter->end());
+        p.pruefe(&filter);
+    }
+    EXPECT_TRUE(p.ergebnis.getErgebnisse().empty());
+    erwarteWerte(p.befehl.getCheckState(), f.werte);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormalePruefung, MehrdeutigeFilter, ::testing::ValuesIn(FILTER_FAELLE),
+                         fallName<FilterFall>);
 
 TEST(FormalePruefung, OhneKonvertierungGiltAlsVorhandenOhneDenWertZuLesen) {
     Pruefung p({{"/V/Roh", {1, 1}, -2, ""}});
