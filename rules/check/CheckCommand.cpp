@@ -6,7 +6,6 @@
 #include "rules/base/TextHelper.h"
 #include "rules/base/Utf8Text.h"
 #include "rules/base/ZahlText.h"
-#include "rules/check/ErsetzePlatzhalter.h"
 #include "rules/check/FeldWerteIteratorWrapper.h"
 #include "rules/check/Vorhandensein.h"
 #include "rules/formats/FormatCheckContext.h"
@@ -35,8 +34,8 @@ std::unique_ptr<LoggerImpl> stillFallsNull(ILogger* logger) {
 // The text of a finding on the context number at index position i.
 std::string kontextnummerText(int fehlerId, bool pamo, const IIdentifier& feld, std::size_t i) {
     std::string text = getFormalFehlertext(fehlerId, pamo);
-    ersetzePlatzhalter(text, "<groupName>", getPfadBis(feld.getName(), i));
-    ersetzePlatzhalter(text, "<groupIndexSpecified>", toString(feld.getIndexListe()[i]));
+    text = replaceAll(std::move(text), "<groupName>", getPfadBis(feld.getName(), i));
+    text = replaceAll(std::move(text), "<groupIndexSpecified>", toString(feld.getIndexListe()[i]));
     return text;
 }
 
@@ -189,9 +188,9 @@ bool CheckCommand::pruefeIndexAnzahl(const IIdentifier* feld, std::size_t erwart
         return true;
     }
     std::string text = getFormalFehlertext(80, meta->istQuelldatenart());
-    ersetzePlatzhalter(text, "<fieldPathName>", feld->getName());
-    ersetzePlatzhalter(text, "<numberOfIndicesSpecified>", toString(static_cast<long>(anzahl)));
-    ersetzePlatzhalter(text, "<numberOfIndicesExpected>", toString(static_cast<long>(erwartet)));
+    text = replaceAll(std::move(text), "<fieldPathName>", feld->getName());
+    text = replaceAll(std::move(text), "<numberOfIndicesSpecified>", toString(static_cast<long>(anzahl)));
+    text = replaceAll(std::move(text), "<numberOfIndicesExpected>", toString(static_cast<long>(erwartet)));
     melde(feld, FormaleFehlerKeys::falscheAnzahlIndices, text, true);
     return false;
 }
@@ -233,7 +232,7 @@ bool CheckCommand::pruefeHoechstIndizes(const IIdentifier* feld, const std::vect
             melde(feld, FormaleFehlerKeys::zuGrosseZeile, getFormalFehlertext(69, pamo), true);
         } else {
             std::string text = kontextnummerText(82, pamo, *feld, i);
-            ersetzePlatzhalter(text, "<maxGroupIndex>", toString(maxima[i]));
+            text = replaceAll(std::move(text), "<maxGroupIndex>", toString(maxima[i]));
             melde(feld, FormaleFehlerKeys::zuGrosseKontextnummer, text, true);
         }
         return false;
@@ -378,7 +377,7 @@ void CheckCommand::melde(const IIdentifier* feld, const char* fehlerKey, const s
         logger.info("Feld <" + pfad + "> hat formalen Fehler " + fehlerKey + ": " + text);
     }
     std::string gefuellt = text;
-    ersetzePlatzhalter(gefuellt, FELDNAME, pfad);
+    gefuellt = replaceAll(std::move(gefuellt), FELDNAME, pfad);
     sendFormatError(ergebnis, fehlerKey, feld, gefuellt, false);
 }
 

@@ -101,8 +101,11 @@ void CheckState::vervollstaendige() {
             markiereUngueltig(id);
             continue;
         }
-        const std::string sv = getVorgabewert(id.getName());
         const IFormatDefinition* format = meta->getFormatDefinition(id.getName());
+        if (format == nullptr) {
+            throw fehlerhafteCodeerzeugung("Feld " + id.getName() + " ohne Format");
+        }
+        const std::string sv = getVorgabewert(id.getName());
         const std::string angegeben = format->convertValue(sv, *konverter, true, modus->defdaten);
         setzeWert(id, angegeben, sv);
     }

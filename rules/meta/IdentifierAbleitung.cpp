@@ -6,14 +6,14 @@
 #include "rules/interfaces/IIdentifier.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/meta/IndexListe.h"
+#include "rules/meta/PfadHelfer.h"
 
 namespace sarvekrules_42_0 {
 
 std::optional<RtInternalIdentifier> getElternIdentifier(const RtInternalIdentifier& id,
                                                         const std::string& pfad) {
     const std::vector<int>& indizes = id.getIndexListe();
-    const std::size_t trenner = pfad.rfind('/');
-    const std::string gruppe = trenner != std::string::npos ? pfad.substr(0, trenner) : pfad;
+    const std::string gruppe = parentPath(pfad);
     if (gruppe.empty() || indizes.empty()) {
         return std::nullopt;
     }

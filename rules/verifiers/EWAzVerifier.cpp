@@ -31,6 +31,10 @@ void pruefeDefdaten(const IDefdatenSteuernummer* defdaten) {
     }
 }
 
+bool nurZiffern(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The state number: the first digit for values starting with 5 or 9, else
 // the first two; -1 unless they are digits. A non-digit there would fail
 // the internal-form pattern anyway, so a looser read changes no result.
@@ -40,7 +44,7 @@ int leseLandesnummer(std::string_view value) {
         return -1;
     }
     const std::string_view nummer = value.substr(0, stellen);
-    if (!std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (!nurZiffern(nummer)) {
         return -1;
     }
     return ziffernWert(nummer);
@@ -79,8 +83,7 @@ bool pruefeZiffern(std::string_view ziffern, int laenge, int verfahren) {
         return false;
     }
     const std::size_t gelesen = std::max(g.anzahl, static_cast<std::size_t>(laenge));
-    if (ziffern.size() < gelesen || !std::all_of(ziffern.begin(), ziffern.begin() + gelesen,
-                                                 [](char c) { return c >= '0' && c <= '9'; })) {
+    if (ziffern.size() < gelesen || !nurZiffern(ziffern.substr(0, gelesen))) {
         return false;
     }
     std::int64_t summe = 0;

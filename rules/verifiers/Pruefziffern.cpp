@@ -1,6 +1,7 @@
 #include "rules/verifiers/Pruefziffern.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace sarvekrules_42_0 {
@@ -44,16 +45,8 @@ std::int64_t quersumme(std::int64_t x) {
 }
 
 bool leseZwoelfZiffern(const std::string& value, const std::vector<int>& faktoren, Ziffern& ziffern) {
-    if (value.size() < ANZAHL || faktoren.size() != ANZAHL) {
-        return false;
-    }
-    for (std::size_t i = 0; i < ANZAHL; ++i) {
-        if (value[i] < '0' || value[i] > '9') {
-            return false;
-        }
-        ziffern[i] = static_cast<std::uint8_t>(value[i] - '0');
-    }
-    return true;
+    return value.size() >= ANZAHL && faktoren.size() == ANZAHL &&
+           leseZiffern(std::string_view(value).substr(0, ANZAHL), ziffern.data());
 }
 
 bool pruefe11erVerfahren(const std::string& value, int pz, const std::vector<int>& faktoren) {

@@ -41,12 +41,12 @@ bool SpanienValidator::isValid(const std::string& s) const {
             return false;
         }
         const Ziffern d(teil(s, 1, 8));
-        return d.gueltig() && d[7] == ustidnr::zehnerErgaenzung(firmenSumme(d));
+        return d[7] == ustidnr::zehnerErgaenzung(firmenSumme(d));
     }
     if (istEinesVon(erste, "ABCDEFGHNPQRSW")) {
         const Ziffern d(teil(s, 1, 7));
         const int c = 10 - firmenSumme(d) % 10;
-        return d.gueltig() && letzte == 'A' + c - 1;
+        return letzte == 'A' + c - 1;
     }
     if (istEinesVon(erste, "KLMXYZ")) {
         // Y and Z stand for a leading 1 and 2.
