@@ -14,6 +14,7 @@
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/MetaFeld.h"
 #include "rules/meta/MetaZuordnung.h"
+#include "rules/takeover/ZeigerParameter.h"
 
 namespace sarvekrules_42_0 {
 
@@ -27,14 +28,7 @@ const char* const NICHT_NULL = "Die zum Schluessel uebergebenen Parameter duerfe
 // Type first, then null where null is refused.
 template <typename T>
 T parameter(const boost::any& wert, const std::string& meldung, bool nullErlaubt) {
-    const T* zeiger = boost::any_cast<T>(&wert);
-    if (zeiger == nullptr) {
-        throw std::runtime_error(meldung);
-    }
-    if (!nullErlaubt && *zeiger == nullptr) {
-        throw std::runtime_error(NICHT_NULL);
-    }
-    return *zeiger;
+    return zeigerParameter<T>(wert, meldung, nullErlaubt ? nullptr : NICHT_NULL);
 }
 
 void pruefeAnzahl(const std::vector<boost::any>& params, std::size_t anzahl, const std::string& meldung) {

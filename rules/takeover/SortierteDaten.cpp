@@ -6,6 +6,7 @@
 #include "rules/interfaces/IDaten.h"
 #include "rules/interfaces/IErgebnis.h"
 #include "rules/interfaces/ILogger.h"
+#include "rules/takeover/ZeigerParameter.h"
 
 namespace sarvekrules_42_0 {
 
@@ -14,11 +15,7 @@ namespace {
 // The element as T; a null pointer is refused with the same message.
 template <typename T>
 T pflichtZeiger(const boost::any& element, const char* meldung) {
-    const T* wert = boost::any_cast<T>(&element);
-    if (wert == nullptr || *wert == nullptr) {
-        throw std::runtime_error(meldung);
-    }
-    return *wert;
+    return zeigerParameter<T>(element, meldung, meldung);
 }
 
 }  // namespace
