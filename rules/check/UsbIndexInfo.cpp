@@ -54,16 +54,19 @@ void UsbIndexInfo::registriereWert(const RtInternalIdentifier& id, const std::st
     }
 }
 
-void UsbIndexInfo::zuordnen(const std::string& s, int art, int w) {
+int UsbIndexInfo::nummerFuer(int w) {
     auto gefunden = nummern.find(w);
-    int z;
-    if (gefunden == nummern.end()) {
-        z = ++zaehler;
-        nummern[w] = z;
-        eintraege[z] = w;
-    } else {
-        z = gefunden->second;
+    if (gefunden != nummern.end()) {
+        return gefunden->second;
     }
+    const int z = ++zaehler;
+    nummern[w] = z;
+    eintraege[z] = w;
+    return z;
+}
+
+void UsbIndexInfo::zuordnen(const std::string& s, int art, int w) {
+    const int z = nummerFuer(w);
     vonSchluessel[s][z] = art;
     nachSchluessel[s][art] = z;
 }
@@ -91,14 +94,7 @@ int UsbIndexInfo::getInternenUsbIndex(const RtInternalIdentifier& id) {
             z = ++zaehler;
         }
     } else {
-        auto nummer = nummern.find(art);
-        if (nummer != nummern.end()) {
-            z = nummer->second;
-        } else {
-            z = ++zaehler;
-            eintraege[z] = art;
-            nummern[art] = z;
-        }
+        z = nummerFuer(art);
     }
     if (bekannt == nach.end()) {
         vonSchluessel[s][z] = art;

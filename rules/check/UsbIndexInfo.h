@@ -40,6 +40,8 @@ private:
     std::string usbSchluessel(const RtInternalIdentifier& id, bool nullAlsEins) const;
     bool istUsbIndexFeld(const std::string& name) const;
     bool istBelegt(const std::string& s, int w) const;
+    // The number of USB value w, given a new one when w is new.
+    int nummerFuer(int w);
     void zuordnen(const std::string& s, int art, int w);
 
     std::map<std::string, std::map<int, int>> vonSchluessel;
