@@ -92,7 +92,7 @@ bool pruefeZiffern(std::string_view ziffern, int laenge, int verfahren) {
         summe += g.quersummen ? quersumme(produkt) : produkt;
     }
     const int pz = ziffern[static_cast<std::size_t>(laenge) - 1] - '0';
-    return g.quersummen ? (10 - summe % 10) % 10 == pz : summe % 10 == pz;
+    return g.quersummen ? zehnerErgaenzung(summe) == pz : summe % 10 == pz;
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ bool pruefe2erVerfahren(const std::string& value, int pz, const std::vector<int>
 }
 
 bool pruefe11er(const Ziffern& d, int pz, const std::vector<int>& faktoren) {
+    if (faktoren.size() != ANZAHL) {
+        return false;
+    }
     const std::int64_t rest = gewichteteSumme(d, faktoren) % 11;
     return rest == 0 ? pz == 0 : pz == 11 - rest;
 }
@@ -70,15 +73,21 @@ bool pruefe11er(const Ziffern& d, int pz, const std::vector<int>& faktoren) {
 bool pruefe2er(const Ziffern& d, int pz, const std::vector<int>& faktoren,
                const std::vector<int>& summanden) {
     pruefeAnzahlSummanden(summanden);
+    if (faktoren.size() != ANZAHL) {
+        return false;
+    }
     std::int64_t summe = 0;
     for (std::size_t i = 0; i < summanden.size(); ++i) {
         const std::int64_t t = mod10(static_cast<std::int64_t>(d[i]) + summanden[i]);
         summe += iterierteQuersumme(t * faktoren[i]);
     }
-    return pz == (10 - summe % 10) % 10;
+    return pz == zehnerErgaenzung(summe);
 }
 
 bool pruefeModifiziert11er(const Ziffern& d, int pz, const std::vector<int>& faktoren) {
+    if (faktoren.size() != ANZAHL) {
+        return false;
+    }
     std::int64_t summe = 0;
     for (std::size_t i = 0; i < ANZAHL; ++i) {
         std::int64_t produkt = static_cast<std::int64_t>(d[i]) * faktoren[i];
@@ -87,11 +96,11 @@ bool pruefeModifiziert11er(const Ziffern& d, int pz, const std::vector<int>& fak
         }
         summe += produkt;
     }
-    return pz == (10 - summe % 10) % 10;
+    return pz == zehnerErgaenzung(summe);
 }
 
 bool pruefe11erNrw(const Ziffern& d, int pz, const std::vector<int>& faktoren) {
-    return pz == gewichteteSumme(d, faktoren) % 11;
+    return faktoren.size() == ANZAHL && pz == gewichteteSumme(d, faktoren) % 11;
 }
 
 }  // namespace sarvekrules_42_0

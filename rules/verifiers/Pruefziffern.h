@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/verifiers/FesteMuster.h"
+#include "rules/verifiers/ZehnerErgaenzung.h"
 
 // Check-digit helpers of the tax numbers. Sums and products run in 64 bits:
 // factors and summands come from the caller's data and may be large.
@@ -44,8 +45,8 @@ bool pruefe11erVerfahren(const std::string& value, int pz, const std::vector<int
 bool pruefe2erVerfahren(const std::string& value, int pz, const std::vector<int>& faktoren,
                         const std::vector<int>& summanden);
 
-// The four procedures on digits already read (the first twelve), with 12
-// factors.
+// The four procedures on digits already read (the first twelve); false
+// unless there are 12 factors.
 bool pruefe11er(const Ziffern& d, int pz, const std::vector<int>& faktoren);
 bool pruefe2er(const Ziffern& d, int pz, const std::vector<int>& faktoren, const std::vector<int>& summanden);
 // Products of ten or more count as their last digit plus one.

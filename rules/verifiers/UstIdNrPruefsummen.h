@@ -5,6 +5,7 @@
 
 #include "rules/verifiers/UstIdNrLesen.h"
 #include "rules/verifiers/UstIdNrValidatorBase.h"
+#include "rules/verifiers/ZehnerErgaenzung.h"
 
 // The check shapes that several VAT-id validators share.
 namespace sarvekrules_42_0::ustidnr {
@@ -30,10 +31,7 @@ inline int doppelSumme(const Ziffern& d, std::size_t anzahl, bool ungeradeVerdop
     return summe;
 }
 
-// The digit that brings the sum up to a multiple of ten.
-inline int zehnerErgaenzung(int summe) {
-    return (10 - summe % 10) % 10;
-}
+using sarvekrules_42_0::zehnerErgaenzung;
 
 // ISO 7064 MOD 11,10: the check digit of the first `anzahl` digits.
 inline int iso7064Mod11_10(const Ziffern& d, std::size_t anzahl) {

@@ -1,9 +1,11 @@
 #include "rules/verifiers/Pruefziffern.h"
 
 #include <climits>
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,24 @@ TEST(PruefziffernTest, KurzeWerteUndFalscheFaktorlistenLesenNichtDarueberHinaus)
     EXPECT_FALSE(pruefe11erVerfahren("0000000000000", 0, {1, 1}));
     EXPECT_FALSE(pruefe2erVerfahren("00000000000", 0, EINSEN, {}));
     EXPECT_FALSE(SteuernummerVerifier::pruefeModifiziertes11erVerfahren("0000000000x0", 0, EINSEN));
+    // The digit-level procedures refuse a factor list of the wrong length on
+    // their own: all zeros would otherwise pass with check digit 0.
+    const Ziffern nullen{};
+    for (const std::vector<int>& faktoren :
+         {std::vector<int>{}, std::vector<int>(11, 1), std::vector<int>(13, 1)}) {
+        EXPECT_FALSE(pruefe11er(nullen, 0, faktoren)) << faktoren.size();
+        EXPECT_FALSE(pruefe2er(nullen, 0, faktoren, {})) << faktoren.size();
+        EXPECT_FALSE(pruefeModifiziert11er(nullen, 0, faktoren)) << faktoren.size();
+        EXPECT_FALSE(pruefe11erNrw(nullen, 0, faktoren)) << faktoren.size();
+    }
+    EXPECT_TRUE(pruefe11er(nullen, 0, EINSEN));
+}
+
+TEST(PruefziffernTest, ZehnerErgaenzung) {
+    for (const auto& [summe, ziffer] :
+         {std::pair<std::int64_t, int>{0, 0}, {1, 9}, {10, 0}, {19, 1}, {9000000005LL, 5}}) {
+        EXPECT_EQ(zehnerErgaenzung(summe), ziffer) << summe;
+    }
 }
 
 }  // namespace
