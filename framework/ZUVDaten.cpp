@@ -137,12 +137,7 @@ const std::vector<int>& ZUVDaten::indexListe(const std::vector<int>& indices) {
     if (indices == einsEins()) {
         return einsEins();
     }
-    for (const std::vector<int>& liste : indexListen_) {
-        if (liste == indices) {
-            return liste;
-        }
-    }
-    return indexListen_.emplace_front(indices);
+    return *indexListen_.insert(indices).first;
 }
 
 void ZUVDaten::insert(FeldListe::iterator stelle, const Schluessel& key, std::string_view wert) {
@@ -243,7 +238,7 @@ void ZUVDaten::ersetzeSchluessel(std::vector<NeuerSchluessel>&& neu) {
         if (neu[i].indices == einsEins()) {
             feld.indices_ = &einsEins();
         } else if (neu[i].indices != *feld.indices_) {
-            feld.indices_ = &neueIndexListen_.emplace_front(std::move(neu[i].indices));
+            feld.indices_ = &*indexListen_.insert(std::move(neu[i].indices)).first;
         }
         feld.art_ = neu[i].art;
         feld.rang_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -183,11 +184,9 @@ private:
     FeldListe ordnung_;
     // Names the block owns, for fields stored under foreign identifiers.
     std::forward_list<std::string> eigeneNamen_;
-    // Index lists other than the shared one; a block has few.
-    std::forward_list<std::vector<int>> indexListen_;
-    // Index lists given by ersetzeSchluessel; one per field at most, so
-    // they are not searched.
-    std::forward_list<std::vector<int>> neueIndexListen_;
+    // Index lists other than the shared one, each once: the fields of a row
+    // share one, and a repeated group brings one per row. Nodes never move.
+    std::set<std::vector<int>> indexListen_;
 };
 
 // True when some field of the block has vordruck as its first path step.
