@@ -7,10 +7,10 @@
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/interfaces/IXMLReader.h"
 #include "rules/interfaces/IXMLWriter.h"
-#include "rules/interfaces/IZuordnungsQuelle.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/QuelldatenartDeskriptor.h"
 #include "tests/support/TabellenQuelle.h"
+#include "tests/support/TestZuordnungsQuelle.h"
 
 // A small hand-written Datenart in the style of generated rule code, for
 // the tests of the meta model and of what builds on it.
@@ -80,7 +80,7 @@ public:
 
 private:
     sarvekrules_42_0::QuelldatenartDeskriptor quelle;
-    sarvekrules_42_0::IZuordnungsQuelle zuordnungsQuelle;
+    TestZuordnungsQuelle zuordnungsQuelle;
     std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> modell;
 };
 
