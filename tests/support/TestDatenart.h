@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rules/base/ITableCache.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
@@ -82,6 +83,37 @@ private:
     sarvekrules_42_0::QuelldatenartDeskriptor quelle;
     TestZuordnungsQuelle zuordnungsQuelle;
     std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> modell;
+};
+
+// A take-over between two Datenarten. The target has one form /Z
+// (MaxIndex 5) with the number fields /Z/Summe and /Z/Zweit (two
+// decimals, at most five before the separator) and the text /Z/Text (at
+// most 6 characters). The source is built by the second constructor over
+// /V/Betrag, /V/Text and the keyed group's /V/G/Art and /V/G/Betrag of the
+// test Datenart, with decimal separator ","; its take-over source object
+// owns the rules a test adds with `neueRegel`.
+class UebernahmeDatenarten {
+public:
+    UebernahmeDatenarten();
+
+    sarvekrules_42_0::MetaDatenartVZApp& ziel() { return *zielModell; }
+    sarvekrules_42_0::MetaDatenartVZApp& quelle() { return *quellModell; }
+    TestZuordnungsQuelle& zuordnungsQuelle() { return uebernahmeQuelle; }
+
+    // A rule of the source object, given its source meta model: one group
+    // per text, per variant one ZielVorschrift per group.
+    sarvekrules_42_0::ZuordnungsRegel& neueRegel(
+        int regelId, const std::vector<const char*>& quellTexte,
+        const std::vector<std::vector<sarvekrules_42_0::ZielVorschrift>>& varianten,
+        std::vector<int32_t> wiederholungsarten, std::vector<int64_t> indexPositionen,
+        bool werteFuerAlleIndizes = false, const std::string& zielText = "",
+        const std::string& weitererZielText = "");
+
+private:
+    std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> zielModell;
+    sarvekrules_42_0::QuelldatenartDeskriptor deskriptor;
+    TestZuordnungsQuelle uebernahmeQuelle;
+    std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> quellModell;
 };
 
 }  // namespace testsupport
