@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules/takeover/RegelUebernahme.h"
 #include "rules/takeover/WertParamsDienste.h"
 #include "rules/takeover/ZuordnungsAuswahl.h"
 #include "rules/takeover/ZuordnungsRegel.h"
@@ -205,9 +206,8 @@ TEST_F(Einfuelldaten, FehlerNachGebautenZuordnungen) {
     }
     werfend.auswahlen = arten.zuordnungsQuelle().auswahlen;
     werfend.metaDatenart = &arten.quelle();
-    EXPECT_THROW(wertParamsDienste().beantworte(arten.quelle(), "ZuordnungEinfuelldaten",
-                                                {boost::any(quelle.felder), boost::any(ziel.felder)}),
-                 std::runtime_error);
+    EXPECT_THROW(zuordnungEinfuelldaten(&werfend, {boost::any(quelle.felder), boost::any(ziel.felder)}),
+                 std::logic_error);
 }
 
 TEST_F(Einfuelldaten, Parameter) {

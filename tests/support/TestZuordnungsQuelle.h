@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/interfaces/IErgebnis.h"
+#include "rules/interfaces/ILogger.h"
 #include "rules/takeover/IZuordnungsQuelle.h"
 #include "rules/takeover/IZuordnungsValidator.h"
 #include "rules/takeover/ZuordnungsAuswahl.h"
@@ -13,15 +14,16 @@
 namespace testsupport {
 
 // The generated check of a source document: with `befund` set it reports
-// one finding of art 1.
+// one finding of art 1 and warns the logger.
 class TestValidator : public sarvekrules_42_0::IZuordnungsValidator {
 public:
     void pruefe(sarvekrules_42_0::IDaten*, const std::map<std::string, const void*>&,
                 sarvekrules_42_0::IErgebnis* ergebnis, const sarvekrules_42_0::ValidierungsModus&,
-                sarvekrules_42_0::ILogger*) const override {
+                sarvekrules_42_0::ILogger* logger) const override {
         ++aufrufe;
         if (befund) {
             ergebnis->addFormalesErgebnis("Formal", "F1", nullptr, "Befund", 1, {}, {}, {});
+            logger->warn("Befund");
         }
     }
 
