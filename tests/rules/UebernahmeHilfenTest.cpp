@@ -58,9 +58,9 @@ TEST(UebernahmeHilfenTest, SummiereWerte) {
         std::vector<std::string> werte;
         const char* summe;
     } faelle[] = {
-        {betrag, {"1,5", "2,25"}, "3,75"},      {summe, {"10", "5"}, "15,00"},
+        {betrag, {"1,5", "2,25"}, "3,75"},       {summe, {"10", "5"}, "15,00"},
         {summe, {"0,125", "", "null"}, "0,125"}, {betrag, {"0,00005"}, "0,0001"},
-        {betrag, {"-1,5", "1,5"}, "0"},         {summe, {}, "0,00"},
+        {betrag, {"-1,5", "1,5"}, "0"},          {summe, {}, "0,00"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(summiereWerte(f.feld, f.werte), f.summe);
