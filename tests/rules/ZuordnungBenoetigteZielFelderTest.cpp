@@ -13,6 +13,7 @@
 #include "rules/takeover/WertParamsDienste.h"
 #include "rules/takeover/ZuordnungsRegel.h"
 #include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
+#include "tests/rules/FehlerText.h"
 #include "tests/rules/MockLogger.h"
 #include "tests/rules/UebernahmeTestHilfen.h"
 #include "tests/support/TestDatenart.h"
@@ -129,12 +130,9 @@ TEST_F(BenoetigteZielFelder, Parameter) {
         {{d, e, boost::any(static_cast<ILogger*>(nullptr))}, dritter},
     };
     for (const auto& f : faelle) {
-        try {
-            arten.quelle().getWertParams("ZuordnungBenoetigteZielFelder", f.params);
-            ADD_FAILURE() << f.meldung;
-        } catch (const std::runtime_error& fehler) {
-            EXPECT_EQ(fehler.what(), f.meldung);
-        }
+        EXPECT_EQ(
+            fehlerText([&] { arten.quelle().getWertParams("ZuordnungBenoetigteZielFelder", f.params); }),
+            f.meldung);
     }
     EXPECT_EQ(arten.zuordnungsQuelle().validator.aufrufe, 0);
 }

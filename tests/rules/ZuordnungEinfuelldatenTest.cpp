@@ -11,6 +11,7 @@
 #include "rules/takeover/ZuordnungsAuswahl.h"
 #include "rules/takeover/ZuordnungsRegel.h"
 #include "tests/rules/ErwarteFehlerhafteCodeerzeugung.h"
+#include "tests/rules/FehlerText.h"
 #include "tests/rules/UebernahmeTestHilfen.h"
 #include "tests/support/TestDatenart.h"
 
@@ -173,12 +174,7 @@ TEST_F(Einfuelldaten, OhneAuswahlOderQuelleKeineEinheit) {
 TEST_F(Einfuelldaten, UnbekannteWiederholungsart) {
     quelle.setze("/V/Betrag", {1, 1}, "1");
     regel(7, "/V/Betrag[1,0]", {{"/Z/Summe[1,1]", {1}}});
-    try {
-        frage();
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Unbekannte Wiederholungsart 7");
-    }
+    EXPECT_EQ(fehlerText([this] { frage(); }), "Unbekannte Wiederholungsart 7");
 }
 
 // The first rule's assignments are built when the second fails: they are
@@ -232,12 +228,8 @@ TEST_F(Einfuelldaten, Parameter) {
         {{felder, boost::any(std::string("x"))}, typ},
     };
     for (const auto& f : faelle) {
-        try {
-            arten.quelle().getWertParams("ZuordnungEinfuelldaten", f.params);
-            ADD_FAILURE() << f.meldung;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), f.meldung);
-        }
+        EXPECT_EQ(fehlerText([&] { arten.quelle().getWertParams("ZuordnungEinfuelldaten", f.params); }),
+                  f.meldung);
     }
 }
 
@@ -264,12 +256,7 @@ TEST_F(Einfuelldaten, Eingabedaten) {
         quelle = Eingabe();
         ziel = Eingabe();
         (f.imZiel ? ziel : quelle).setze(f.name, f.indizes, f.wert);
-        try {
-            frage();
-            ADD_FAILURE() << f.meldung;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), f.meldung);
-        }
+        EXPECT_EQ(fehlerText([this] { frage(); }), f.meldung);
     }
 }
 
