@@ -113,11 +113,16 @@ struct Zuweisung {
     const char* vergleichswert = "";
     bool nurBeiAenderung = false;
     bool fehlerIgnorieren = false;
+    // A constant assigned in place of the source value.
+    const char* konstante = nullptr;
 };
 
 inline ZuweisungsBedingung bedingung(const Zuweisung& z) {
-    return ZuweisungsBedingung(z.ziele, KonvertierungsInformation(NONE), false, z.fehlerIgnorieren,
-                               IfCondition(z.op, z.vergleichswert), z.nurBeiAenderung);
+    return ZuweisungsBedingung(z.ziele,
+                               z.konstante != nullptr ? KonvertierungsInformation(std::string(z.konstante))
+                                                      : KonvertierungsInformation(NONE),
+                               false, z.fehlerIgnorieren, IfCondition(z.op, z.vergleichswert),
+                               z.nurBeiAenderung);
 }
 
 // A prescription of these assignments, built from a table with its end

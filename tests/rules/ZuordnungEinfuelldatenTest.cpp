@@ -163,6 +163,20 @@ TEST_F(Einfuelldaten, ZehnUndFuenf) {
             {{1, false, {"/V/G/Betrag[1,1,1]", "/V/G/Betrag[1,2,1]"}, {{{"/Z/Summe[1,1]"}, "15,00"}}}}}));
 }
 
+// A group none of whose entries has a value other than "" and "null" is
+// dropped with its assignments.
+TEST_F(Einfuelldaten, GruppeOhneWertEntfaellt) {
+    quelle.setze("/V/Betrag", {1, 1}, "1").setze("/V/Betrag", {1, 2}, "2");
+    arten.neueRegel(
+        1, {"/V/Betrag[1,0]"},
+        {{vorschrift({{"/Z/Text[1,1]", 6, "", false, false, "null"}, {"/Z/Summe[1,1]", 0, "1"}})}}, {1}, {1});
+    arten.zuordnungsQuelle().auswahlen[1] = ZuordnungsAuswahl({{0, {1, 2}}}, 1);
+    EXPECT_EQ(
+        antwort(),
+        (Einheiten{
+            {{2, false, {"/V/Betrag[1,2]"}, {{{"/Z/Text[1,1]"}, "null"}, {{"/Z/Summe[1,1]"}, "2,00"}}}}}));
+}
+
 TEST_F(Einfuelldaten, OhneAuswahlOderQuelleKeineEinheit) {
     regel(1, "/V/Betrag[1,0]", {{"/Z/Summe[1,1]", {1}}});
     EXPECT_TRUE(antwort().empty());
