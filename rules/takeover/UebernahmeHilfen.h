@@ -17,8 +17,8 @@ void sammleErsteIndizes(const std::map<RtInternalIdentifier, std::string>& felde
 // The largest index (at least 1) of every such entry.
 void sammleGroessteIndizes(const std::map<RtInternalIdentifier, std::string>& felder,
                            std::set<int32_t>& indizes);
-// True when the key is part of one of the take-over's key names, so also
-// for "" and for a piece such as "Feld".
+// True when the key occurs within one of the take-over's key names, so also
+// for "" and for a fragment such as "Feld".
 bool istUebernahmeSchluessel(const std::string& key);
 
 }  // namespace sarvekrules_42_0
