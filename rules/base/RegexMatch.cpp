@@ -55,7 +55,13 @@ RegexMatch::RegexMatch(const Regex& regex, const std::string& subject, ILogger* 
     if (regex.get() != nullptr && matchData == nullptr) {
         throw std::bad_alloc();
     }
-    treffer.assign(2 * static_cast<std::size_t>(groupCount()), PCRE2_UNSET);
+    // The destructor does not run when the constructor throws.
+    try {
+        treffer.assign(2 * static_cast<std::size_t>(groupCount()), PCRE2_UNSET);
+    } catch (...) {
+        pcre2_match_data_free(matchData);
+        throw;
+    }
 }
 
 RegexMatch::~RegexMatch() {

@@ -8,8 +8,8 @@
 
 namespace sarvekrules_42_0 {
 
-std::vector<const IIdentifier*> parseIdentifierListe(const std::string& text) {
-    std::vector<std::unique_ptr<const IIdentifier>> liste;
+std::vector<IdentifierText> zerlegeIdentifierListe(const std::string& text) {
+    std::vector<IdentifierText> teile;
     std::size_t anfang = 0;
     while (!text.empty() && anfang <= text.size()) {
         std::size_t ende = text.find(';', anfang);
@@ -21,13 +21,25 @@ std::vector<const IIdentifier*> parseIdentifierListe(const std::string& text) {
         if (klammer == std::string::npos) {
             throw fehlerhafteCodeerzeugung("der Identifier " + teil + " hat keine Indexliste");
         }
-        // The closing bracket is the last character of the rest.
+        if (teil.back() != ']') {
+            throw fehlerhafteCodeerzeugung("der Identifier " + teil + " endet nicht mit ]");
+        }
         const std::string indizes = teil.substr(klammer + 1, teil.size() - klammer - 2);
-        liste.push_back(std::make_unique<RtExternalIdentifier>(
-            teil.substr(0, klammer), indizes.empty() ? std::vector<int>() : parseIntListe(indizes), -2));
+        teile.push_back(
+            {teil.substr(0, klammer), indizes.empty() ? std::vector<int>() : parseIntListe(indizes)});
         anfang = ende + 1;
     }
+    return teile;
+}
+
+std::vector<const IIdentifier*> parseIdentifierListe(const std::string& text) {
+    std::vector<std::unique_ptr<const IIdentifier>> liste;
+    for (IdentifierText& teil : zerlegeIdentifierListe(text)) {
+        liste.push_back(
+            std::make_unique<RtExternalIdentifier>(std::move(teil.name), std::move(teil.indizes), -2));
+    }
     std::vector<const IIdentifier*> ergebnis;
+    ergebnis.reserve(liste.size());
     for (auto& identifier : liste) {
         ergebnis.push_back(identifier.release());
     }

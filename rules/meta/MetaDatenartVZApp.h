@@ -73,6 +73,8 @@ public:
     // Answers "PflichtFelder", "SortedData" and the take-over keys; kept, not
     // owned. Without it those keys throw std::logic_error.
     void setWertParamsDienste(const IWertParamsDienste* dienste);
+    // The take-over source object of a source Datenart; null otherwise.
+    const IZuordnungsQuelle* getZuordnungsQuelle() const { return zuordnungsQuelle; }
     // The entry of pfadName + ";" + parameter; empty when absent.
     std::map<std::string, std::string> getWertZuordnung(const std::string& pfadName,
                                                         const std::string& parameter) const;

@@ -10,6 +10,7 @@
 
 #include "rules/interfaces/IIdentifier.h"
 #include "rules/interfaces/IMetaEntity.h"
+#include "rules/interfaces/MetaEigenschaftsTypen.h"
 #include "rules/meta/MetaEntity.h"
 #include "rules/meta/MetaZuordnungSchluessel.h"
 
@@ -19,11 +20,18 @@ namespace sarvekrules_42_0 {
 // over every identifier of both lists and deletes each once.
 class MetaZuordnung : public IMetaZuordnung, public MetaZuordnungSchluessel {
 public:
+    using Typen = MetaZuordnungTypen;
     using Zielgruppe = std::pair<std::vector<const IIdentifier*>, std::string>;
+    using EigeneIdentifier = std::vector<std::unique_ptr<const IIdentifier>>;
+    using EigeneZielgruppe = std::pair<EigeneIdentifier, std::string>;
 
     MetaZuordnung(const std::vector<const IIdentifier*>& quelleinheit,
                   const std::vector<Zielgruppe>& zieleinheit, bool benutzerEntscheidet,
                   int gruppenIdFuerNaechsteFreie);
+    // The same from owned identifiers: should building fail, they are
+    // deleted with the arguments.
+    MetaZuordnung(EigeneIdentifier quelleinheit, std::vector<EigeneZielgruppe> zieleinheit,
+                  bool benutzerEntscheidet, int gruppenIdFuerNaechsteFreie);
     MetaZuordnung(const MetaZuordnung&) = delete;
     MetaZuordnung& operator=(const MetaZuordnung&) = delete;
 
@@ -33,6 +41,8 @@ public:
     const boost::any& getWert(const std::string& key) const override;
 
 private:
+    void setzeEigenschaften(const Typen::Quelleinheit& quelleinheit, const Typen::Zieleinheit& zieleinheit,
+                            bool benutzerEntscheidet, int gruppenIdFuerNaechsteFreie);
     void uebernimm(const IIdentifier* identifier);
 
     MetaEntity eigenschaften;

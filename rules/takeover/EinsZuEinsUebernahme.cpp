@@ -15,13 +15,14 @@
 #include "rules/meta/MetaFeld.h"
 #include "rules/meta/MetaZuordnung.h"
 #include "rules/takeover/ZeigerParameter.h"
+#include "rules/takeover/ZuordnungsAntwort.h"
+#include "rules/takeover/ZuordnungsZugriff.h"
 
 namespace sarvekrules_42_0 {
 
 namespace {
 
 using Rest = std::map<const IIdentifier*, std::string>;
-using Einheiten = std::vector<std::vector<const IMetaZuordnung*>>;
 
 const char* const NICHT_NULL = "Die zum Schluessel uebergebenen Parameter duerfen nicht null sein.";
 
@@ -78,9 +79,9 @@ bool istNichtUebernehmbar(const IIdentifier& id, const std::string& wert, const 
 
 // Each assignment is owned here until the whole answer stands, so that a
 // failure leaves nothing behind and the caller receives nothing half-built.
-Einheiten uebernehmeWerte(const IDaten& daten, const MetaDatenartVZApp& datenart, Rest& rest,
-                          const IDefdatenSteuernummer* defdaten) {
-    std::vector<std::unique_ptr<MetaZuordnung>> zuordnungen;
+boost::any uebernehmeWerte(const IDaten& daten, const MetaDatenartVZApp& datenart, Rest& rest,
+                           const IDefdatenSteuernummer* defdaten) {
+    EigeneEinheiten einheiten;
     const std::unique_ptr<IDatenIterator> it(daten.createIterator());
     for (; it->isValid(); it->next()) {
         const IIdentifier* id = it->getIdentifier();
@@ -89,20 +90,13 @@ Einheiten uebernehmeWerte(const IDaten& daten, const MetaDatenartVZApp& datenart
             rest.emplace(id, wert);
             continue;
         }
-        // The assignment takes both clones over as it is built.
-        zuordnungen.push_back(std::make_unique<MetaZuordnung>(
-            std::vector<const IIdentifier*>{id->clone()},
-            std::vector<MetaZuordnung::Zielgruppe>{{{id->clone()}, wert}}, false, 1));
+        std::vector<MetaZuordnung::EigeneZielgruppe> ziel;
+        ziel.emplace_back(klonAlsListe(*id), wert);
+        auto zuordnung = std::make_unique<MetaZuordnung>(klonAlsListe(*id), std::move(ziel), false, 1);
+        einheiten.emplace_back();
+        einheiten.back().push_back(std::move(zuordnung));
     }
-    Einheiten ergebnis;
-    ergebnis.reserve(zuordnungen.size());
-    for (const auto& z : zuordnungen) {
-        ergebnis.push_back({z.get()});
-    }
-    for (auto& z : zuordnungen) {
-        z.release();
-    }
-    return ergebnis;
+    return alsAntwort(einheiten);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "rules/takeover/WertParamsDienste.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/takeover/EinsZuEinsUebernahme.h"
 #include "rules/takeover/PflichtFelder.h"
+#include "rules/takeover/RegelUebernahme.h"
 #include "rules/takeover/SortierteDaten.h"
 
 namespace sarvekrules_42_0 {
@@ -22,6 +24,16 @@ boost::any WertParamsDienste::beantworte(const MetaDatenartVZApp& datenart, cons
     }
     if (key == MetaDatenartVZApp::KEY_DatenuebernahmeInnerhalbVonVZ) {
         return datenuebernahmeInnerhalbVonVZ(datenart, params);
+    }
+    if (key == MetaDatenartVZApp::KEY_ZuordnungEinfuelldaten) {
+        return zuordnungEinfuelldaten(datenart.getZuordnungsQuelle(), params);
+    }
+    if (key == MetaDatenartVZApp::KEY_ZuordnungBenoetigteZielFelder) {
+        std::set<const IIdentifier*> zielFelder;
+        if (zuordnungBenoetigteZielFelder(datenart.getZuordnungsQuelle(), params, zielFelder)) {
+            return zielFelder;
+        }
+        return boost::any();
     }
     throw std::logic_error("getWertParams('" + key + "') is not built yet");
 }

@@ -12,6 +12,7 @@
 #include "rules/formats/FormatDefinitionVordefiniert.h"
 #include "rules/formats/FormatDefinitionZahl.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
+#include "rules/takeover/ZuordnungsRegel.h"
 
 namespace testsupport {
 
@@ -169,6 +170,56 @@ const FeldDeskriptor* const OHNE_FORMAT_FELDER[] = {OHNE_FORMAT_V, nullptr};
 const RegelDeskriptor KEINE_REGELN[] = {{nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr}};
 const RegelDeskriptor* const KEINE_REGEL_GRUPPEN[] = {KEINE_REGELN, nullptr};
 
+// The take-over's target: one form of number fields with two decimals.
+const ZahlFormatSatz SUMME{true, true, false, 5, 2, 2, -1, 1, -1, 8, false, "", ""};
+const StringFormatSatz KURZ{-1, -1, 0, 6, "", "", true, false};
+const FeldDeskriptor ZIEL_Z[] = {
+    feld(1, "Summe", "/Z/Summe", FORMAT_ART_ZAHL, &SUMME),
+    feld(2, "Zweit", "/Z/Zweit", FORMAT_ART_ZAHL, &SUMME),
+    feld(3, "ZText", "/Z/Text", FORMAT_ART_STRING, &KURZ),
+    feld(0, nullptr, nullptr, 0, nullptr),
+};
+const FeldDeskriptor* const ZIEL_FELDER[] = {ZIEL_Z, nullptr};
+const ContainerDeskriptor ZIEL_CONTAINER[] = {
+    {"/Z", 5, nullptr, -1, ""},
+    {nullptr, 0, nullptr, 0, nullptr},
+};
+const SortInfoDeskriptor KEINE_SORTIERUNG[] = {{nullptr, nullptr}};
+const DatenartDeskriptor ZIEL_DATENART{"1",
+                                       ',',
+                                       true,
+                                       false,
+                                       BEDINGUNGEN,
+                                       KEINE_SORTIERUNG,
+                                       "ZielArt",
+                                       "Ziel-Datenart",
+                                       2021,
+                                       2021,
+                                       "3.2",
+                                       "ESt",
+                                       "V1",
+                                       "main",
+                                       true,
+                                       5,
+                                       "servlet",
+                                       "host",
+                                       false,
+                                       false,
+                                       true,
+                                       false,
+                                       true,
+                                       false,
+                                       "Root",
+                                       "1.0",
+                                       "urn:dvl",
+                                       "A1",
+                                       "urn:anhaenge",
+                                       false};
+
+const FeldDeskriptor UEBERNAHME_V[] = {VORDRUCK_V[0], VORDRUCK_V[1], VORDRUCK_V[8], VORDRUCK_V[11],
+                                       feld(0, nullptr, nullptr, 0, nullptr)};
+const FeldDeskriptor* const UEBERNAHME_FELDER[] = {UEBERNAHME_V, nullptr};
+
 }  // namespace
 
 TestDatenart::TestDatenart(bool quelldatenart) {
@@ -190,5 +241,40 @@ QuellTestDatenart::QuellTestDatenart(const IMetaDatenartVZApp& ziel)
     : quelle("QuellArt", "Quell-Datenart", 2020, "2.0", "Q1", "branch", false, true, true, "QRoot", "2.0",
              "urn:q", "QA", "urn:qa", 0, '.', "/V/Betrag[1,1];/V/Text[1,2]"),
       modell(std::make_unique<MetaDatenartVZApp>(quelle, &ziel, &zuordnungsQuelle, QUELL_FELDER)) {}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+UebernahmeDatenarten::UebernahmeDatenarten()
+    : zielModell(std::make_unique<MetaDatenartVZApp>(&ZIEL_DATENART, ZIEL_FELDER, KEINE_REGEL_GRUPPEN,
+                                                     ZIEL_CONTAINER, nullptr)),
+      deskriptor("UebernahmeQuelle", "Uebernahme-Quelle", 2020, "2.0", "Q1", "branch", false, true, true,
+                 "QRoot", "2.0", "urn:q", "QA", "urn:qa", 0, ',', ""),
+      quellModell(std::make_unique<MetaDatenartVZApp>(deskriptor, zielModell.get(), &uebernahmeQuelle,
+                                                      UEBERNAHME_FELDER)) {
+    uebernahmeQuelle.metaDatenart = quellModell.get();
+}
+
+ZuordnungsRegel& UebernahmeDatenarten::neueRegel(int regelId, const std::vector<const char*>& quellTexte,
+                                                 const std::vector<std::vector<ZielVorschrift>>& varianten,
+                                                 std::vector<int32_t> wiederholungsarten,
+                                                 std::vector<int64_t> indexPositionen,
+                                                 bool werteFuerAlleIndizes, const std::string& zielText,
+                                                 const std::string& weitererZielText) {
+    std::vector<const char*> texte = quellTexte;
+    texte.push_back(nullptr);
+    std::vector<const ZielVorschrift*> tabellen;
+    for (const auto& variante : varianten) {
+        tabellen.push_back(variante.data());
+    }
+    auto regel = std::make_unique<ZuordnungsRegel>(
+        regelId, texte.data(), tabellen.data(), zielText, weitererZielText,
+        static_cast<int>(varianten.size()), static_cast<int>(quellTexte.size()), zielModell.get(),
+        werteFuerAlleIndizes, std::move(wiederholungsarten), std::move(indexPositionen));
+    regel->setQuellMetaDaten(quellModell.get());
+    uebernahmeQuelle.regeln.push_back(std::move(regel));
+    return *uebernahmeQuelle.regeln.back();
+}
 
 }  // namespace testsupport

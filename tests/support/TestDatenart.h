@@ -2,15 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rules/base/ITableCache.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/interfaces/IXMLReader.h"
 #include "rules/interfaces/IXMLWriter.h"
-#include "rules/interfaces/IZuordnungsQuelle.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/QuelldatenartDeskriptor.h"
 #include "tests/support/TabellenQuelle.h"
+#include "tests/support/TestZuordnungsQuelle.h"
 
 // A small hand-written Datenart in the style of generated rule code, for
 // the tests of the meta model and of what builds on it.
@@ -80,8 +81,39 @@ public:
 
 private:
     sarvekrules_42_0::QuelldatenartDeskriptor quelle;
-    sarvekrules_42_0::IZuordnungsQuelle zuordnungsQuelle;
+    TestZuordnungsQuelle zuordnungsQuelle;
     std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> modell;
+};
+
+// A take-over between two Datenarten. The target has one form /Z
+// (MaxIndex 5) with the number fields /Z/Summe and /Z/Zweit (two
+// decimals, at most five before the separator) and the text /Z/Text (at
+// most 6 characters). The source is built by the second constructor over
+// /V/Betrag, /V/Text and the keyed group's /V/G/Art and /V/G/Betrag of the
+// test Datenart, with decimal separator ","; its take-over source object
+// owns the rules a test adds with `neueRegel`.
+class UebernahmeDatenarten {
+public:
+    UebernahmeDatenarten();
+
+    sarvekrules_42_0::MetaDatenartVZApp& ziel() { return *zielModell; }
+    sarvekrules_42_0::MetaDatenartVZApp& quelle() { return *quellModell; }
+    TestZuordnungsQuelle& zuordnungsQuelle() { return uebernahmeQuelle; }
+
+    // A rule of the source object, given its source meta model: one group
+    // per text, per variant one ZielVorschrift per group.
+    sarvekrules_42_0::ZuordnungsRegel& neueRegel(
+        int regelId, const std::vector<const char*>& quellTexte,
+        const std::vector<std::vector<sarvekrules_42_0::ZielVorschrift>>& varianten,
+        std::vector<int32_t> wiederholungsarten, std::vector<int64_t> indexPositionen,
+        bool werteFuerAlleIndizes = false, const std::string& zielText = "",
+        const std::string& weitererZielText = "");
+
+private:
+    std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> zielModell;
+    sarvekrules_42_0::QuelldatenartDeskriptor deskriptor;
+    TestZuordnungsQuelle uebernahmeQuelle;
+    std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> quellModell;
 };
 
 }  // namespace testsupport
