@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "rules/values/ZUVDate.h"
+#include "rules/values/ZUVString.h"
+
+namespace sarvekrules_42_0 {
+
+// Dates read from texts by a date pattern; `jahr` completes a missing year.
+
+// Not-a-date-time without flags for an empty text or one that does not
+// parse.
+ZUVDate datumAusText(const std::string& text, const std::string& muster, int jahr);
+// A value that is missing or invalid keeps those flags; a placeholder year
+// gives the invalid date; open parts are completed towards the start of the
+// period when `anfang`, else towards its end.
+ZUVDate datumMitMuster(const ZUVString& wert, const std::string& muster, bool anfang, int jahr);
+
+}  // namespace sarvekrules_42_0
