@@ -116,4 +116,26 @@ ZUVDate uhrzeitVon(const ZUVDate& datum) {
                    datum.isUnvollstaendig(), datum.isUngueltig());
 }
 
+ZUVDate datumAusTeilen(RuntimeController&, const ZUVRationalNumber& tag, const ZUVRationalNumber& monat,
+                       const ZUVRationalNumber& jahr) {
+    return datumAusTeilen(tag, monat, jahr);
+}
+ZUVDate datumAusTeilen(RuntimeController&, const ZUVRationalNumber& tag, const ZUVRationalNumber& monat,
+                       const ZUVRationalNumber& jahrhundert, const ZUVRationalNumber& jahr) {
+    return datumAusTeilen(tag, monat, jahrhundert, jahr);
+}
+ZUVDate uhrzeitAusTeilen(RuntimeController&, const ZUVRationalNumber& stunde, const ZUVRationalNumber& minute,
+                         const ZUVRationalNumber& sekunde) {
+    return uhrzeitAusTeilen(stunde, minute, sekunde);
+}
+ZUVDate kombiniereDatumUndUhrzeit(RuntimeController&, const ZUVDate& datum, const ZUVDate& zeit) {
+    return kombiniereDatumUndUhrzeit(datum, zeit);
+}
+ZUVDate datumOhneUhrzeit(RuntimeController&, const ZUVDate& datum) {
+    return datumOhneUhrzeit(datum);
+}
+ZUVDate uhrzeitVon(RuntimeController&, const ZUVDate& datum) {
+    return uhrzeitVon(datum);
+}
+
 }  // namespace sarvekrules_42_0

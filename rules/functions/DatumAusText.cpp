@@ -3,6 +3,8 @@
 #include "rules/dates/DatumGrenze.h"
 #include "rules/dates/DatumHelfer.h"
 #include "rules/dates/DatumParser.h"
+#include "rules/functions/RuntimeController.h"
+#include "rules/interfaces/IMetaDataValidierung.h"
 
 namespace sarvekrules_42_0 {
 
@@ -26,6 +28,10 @@ ZUVDate datumMitMuster(const ZUVString& wert, const std::string& muster, bool an
     // Unknown parts written as zeros, then parts the pattern lacks.
     parser.setMonatUndErgaenzeTag(grenze);
     return ZUVDate(tryParseDatum(parser, grenze, jahr), false, false);
+}
+
+ZUVDate datumAusText(RuntimeController& ctx, const std::string& text, const std::string& muster) {
+    return datumAusText(text, muster, ctx.getMetaDaten().getVZFuerDatumsErgaenzung());
 }
 
 }  // namespace sarvekrules_42_0

@@ -7,6 +7,8 @@
 
 namespace sarvekrules_42_0 {
 
+class RuntimeController;
+
 // Dates read from texts by a date pattern; `jahr` completes a missing year.
 
 // Not-a-date-time without flags for an empty text or one that does not
@@ -16,5 +18,9 @@ ZUVDate datumAusText(const std::string& text, const std::string& muster, int jah
 // gives the invalid date; open parts are completed towards the start of the
 // period when `anfang`, else towards its end.
 ZUVDate datumMitMuster(const ZUVString& wert, const std::string& muster, bool anfang, int jahr);
+
+// The rule-library entry: the year from the Datenart's year for completing
+// dates.
+ZUVDate datumAusText(RuntimeController& ctx, const std::string& text, const std::string& muster);
 
 }  // namespace sarvekrules_42_0

@@ -85,4 +85,62 @@ ZUVRationalNumber quartalVon(const ZUVDate& datum) {
     return ZUVRationalNumber(RationalNumber(quartal), m.isUngueltig(), m.getFlag2(), m.getFlag3(), false);
 }
 
+ZUVDate datumPlusJahre(RuntimeController&, const ZUVDate& datum, const ZUVRationalNumber& anzahl) {
+    return datumPlusJahre(datum, anzahl);
+}
+ZUVDate datumPlusMonate(RuntimeController&, const ZUVDate& datum, const ZUVRationalNumber& anzahl) {
+    return datumPlusMonate(datum, anzahl);
+}
+ZUVDate datumPlusTage(RuntimeController&, const ZUVDate& datum, const ZUVRationalNumber& anzahl) {
+    return datumPlusTage(datum, anzahl);
+}
+ZUVDate datumPlusStunden(RuntimeController&, const ZUVDate& datum, const ZUVRationalNumber& anzahl) {
+    return datumPlusStunden(datum, anzahl);
+}
+ZUVDate datumPlusMinuten(RuntimeController&, const ZUVDate& datum, const ZUVRationalNumber& anzahl) {
+    return datumPlusMinuten(datum, anzahl);
+}
+ZUVDate datumPlusSekunden(RuntimeController&, const ZUVDate& datum, const ZUVRationalNumber& anzahl) {
+    return datumPlusSekunden(datum, anzahl);
+}
+ZUVRationalNumber datumDifferenzJahre(RuntimeController&, const ZUVDate& a, const ZUVDate& b) {
+    return datumDifferenzJahre(a, b);
+}
+ZUVRationalNumber datumDifferenzMonate(RuntimeController&, const ZUVDate& a, const ZUVDate& b) {
+    return datumDifferenzMonate(a, b);
+}
+ZUVRationalNumber datumDifferenzTage(RuntimeController&, const ZUVDate& a, const ZUVDate& b) {
+    return datumDifferenzTage(a, b);
+}
+ZUVRationalNumber datumDifferenzStunden(RuntimeController&, const ZUVDate& a, const ZUVDate& b) {
+    return datumDifferenzStunden(a, b);
+}
+ZUVRationalNumber datumDifferenzMinuten(RuntimeController&, const ZUVDate& a, const ZUVDate& b) {
+    return datumDifferenzMinuten(a, b);
+}
+ZUVRationalNumber datumDifferenzSekunden(RuntimeController&, const ZUVDate& a, const ZUVDate& b) {
+    return datumDifferenzSekunden(a, b);
+}
+ZUVRationalNumber jahrVon(RuntimeController&, const ZUVDate& datum) {
+    return jahrVon(datum);
+}
+ZUVRationalNumber monatVon(RuntimeController&, const ZUVDate& datum) {
+    return monatVon(datum);
+}
+ZUVRationalNumber tagVon(RuntimeController&, const ZUVDate& datum) {
+    return tagVon(datum);
+}
+ZUVRationalNumber stundeVon(RuntimeController&, const ZUVDate& datum) {
+    return stundeVon(datum);
+}
+ZUVRationalNumber minuteVon(RuntimeController&, const ZUVDate& datum) {
+    return minuteVon(datum);
+}
+ZUVRationalNumber sekundeVon(RuntimeController&, const ZUVDate& datum) {
+    return sekundeVon(datum);
+}
+ZUVRationalNumber quartalVon(RuntimeController&, const ZUVDate& datum) {
+    return quartalVon(datum);
+}
+
 }  // namespace sarvekrules_42_0

@@ -5,6 +5,8 @@
 
 namespace sarvekrules_42_0 {
 
+class RuntimeController;
+
 // Date arithmetic and date parts of rule expressions. Bad input travels in
 // the flags: an invalid operand, an amount or a result outside the calendar
 // gives the invalid date.
@@ -34,5 +36,26 @@ ZUVRationalNumber minuteVon(const ZUVDate& datum);
 ZUVRationalNumber sekundeVon(const ZUVDate& datum);
 // 1 to 4; 0 for a value without date.
 ZUVRationalNumber quartalVon(const ZUVDate& datum);
+
+// The rule-library entries; the context is not read.
+ZUVDate datumPlusJahre(RuntimeController& ctx, const ZUVDate& datum, const ZUVRationalNumber& anzahl);
+ZUVDate datumPlusMonate(RuntimeController& ctx, const ZUVDate& datum, const ZUVRationalNumber& anzahl);
+ZUVDate datumPlusTage(RuntimeController& ctx, const ZUVDate& datum, const ZUVRationalNumber& anzahl);
+ZUVDate datumPlusStunden(RuntimeController& ctx, const ZUVDate& datum, const ZUVRationalNumber& anzahl);
+ZUVDate datumPlusMinuten(RuntimeController& ctx, const ZUVDate& datum, const ZUVRationalNumber& anzahl);
+ZUVDate datumPlusSekunden(RuntimeController& ctx, const ZUVDate& datum, const ZUVRationalNumber& anzahl);
+ZUVRationalNumber datumDifferenzJahre(RuntimeController& ctx, const ZUVDate& a, const ZUVDate& b);
+ZUVRationalNumber datumDifferenzMonate(RuntimeController& ctx, const ZUVDate& a, const ZUVDate& b);
+ZUVRationalNumber datumDifferenzTage(RuntimeController& ctx, const ZUVDate& a, const ZUVDate& b);
+ZUVRationalNumber datumDifferenzStunden(RuntimeController& ctx, const ZUVDate& a, const ZUVDate& b);
+ZUVRationalNumber datumDifferenzMinuten(RuntimeController& ctx, const ZUVDate& a, const ZUVDate& b);
+ZUVRationalNumber datumDifferenzSekunden(RuntimeController& ctx, const ZUVDate& a, const ZUVDate& b);
+ZUVRationalNumber jahrVon(RuntimeController& ctx, const ZUVDate& datum);
+ZUVRationalNumber monatVon(RuntimeController& ctx, const ZUVDate& datum);
+ZUVRationalNumber tagVon(RuntimeController& ctx, const ZUVDate& datum);
+ZUVRationalNumber stundeVon(RuntimeController& ctx, const ZUVDate& datum);
+ZUVRationalNumber minuteVon(RuntimeController& ctx, const ZUVDate& datum);
+ZUVRationalNumber sekundeVon(RuntimeController& ctx, const ZUVDate& datum);
+ZUVRationalNumber quartalVon(RuntimeController& ctx, const ZUVDate& datum);
 
 }  // namespace sarvekrules_42_0
