@@ -4,6 +4,7 @@
 #include "rules/dates/DatumHelfer.h"
 #include "rules/dates/DatumParser.h"
 #include "rules/functions/RuntimeController.h"
+#include "rules/functions/WertZugriff.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 
 namespace sarvekrules_42_0 {
@@ -32,6 +33,12 @@ ZUVDate datumMitMuster(const ZUVString& wert, const std::string& muster, bool an
 
 ZUVDate datumAusText(RuntimeController& ctx, const std::string& text, const std::string& muster) {
     return datumAusText(text, muster, ctx.getMetaDaten().getVZFuerDatumsErgaenzung());
+}
+
+ZUVDate datumMitMuster(RuntimeController& ctx, const RtInternalIdentifier& feld, const std::string& muster,
+                       bool anfang) {
+    return datumMitMuster(getStringWert(ctx, feld), muster, anfang,
+                          ctx.getMetaDaten().getVZFuerDatumsErgaenzung());
 }
 
 }  // namespace sarvekrules_42_0

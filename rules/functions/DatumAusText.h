@@ -7,6 +7,7 @@
 
 namespace sarvekrules_42_0 {
 
+class RtInternalIdentifier;
 class RuntimeController;
 
 // Dates read from texts by a date pattern; `jahr` completes a missing year.
@@ -19,8 +20,10 @@ ZUVDate datumAusText(const std::string& text, const std::string& muster, int jah
 // period when `anfang`, else towards its end.
 ZUVDate datumMitMuster(const ZUVString& wert, const std::string& muster, bool anfang, int jahr);
 
-// The rule-library entry: the year from the Datenart's year for completing
+// The rule-library entries: the year from the Datenart's year for completing
 // dates.
 ZUVDate datumAusText(RuntimeController& ctx, const std::string& text, const std::string& muster);
+ZUVDate datumMitMuster(RuntimeController& ctx, const RtInternalIdentifier& feld, const std::string& muster,
+                       bool anfang);
 
 }  // namespace sarvekrules_42_0

@@ -5,6 +5,7 @@
 
 #include "rules/base/RationalNumber.h"
 #include "rules/base/Utf8Text.h"
+#include "rules/functions/WertZugriff.h"
 #include "utility/StringUtil.h"
 
 namespace sarvekrules_42_0 {
@@ -33,6 +34,22 @@ ZUVString teilText(const ZUVString& text, int von, int bis) {
 ZUVRationalNumber teilZahl(const ZUVString& text, int von, int bis) {
     const std::string teil = teilText(text, von, bis).getWert();
     return zahlMitFlagsDes(xarc::util::isAllDigits(teil) ? RationalNumber(teil) : RationalNumber(), text);
+}
+
+ZUVRationalNumber laenge(RuntimeController& ctx, const RtInternalIdentifier& feld) {
+    return laenge(getStringWert(ctx, feld));
+}
+
+ZUVRationalNumber laenge(RuntimeController& ctx, const IterationState& kontext, const FeldIndexTemplate& t) {
+    return laenge(getStringWert(ctx, kontext, t));
+}
+
+ZUVString teilText(RuntimeController& ctx, const RtInternalIdentifier& feld, int von, int bis) {
+    return teilText(getStringWert(ctx, feld), von, bis);
+}
+
+ZUVRationalNumber teilZahl(RuntimeController& ctx, const RtInternalIdentifier& feld, int von, int bis) {
+    return teilZahl(getStringWert(ctx, feld), von, bis);
 }
 
 }  // namespace sarvekrules_42_0

@@ -1,0 +1,20 @@
+#include "rules/functions/AktuellesVorkommen.h"
+
+#include "rules/check/FeldIteration.h"
+#include "rules/functions/WertZugriff.h"
+
+namespace sarvekrules_42_0 {
+
+std::optional<RtInternalIdentifier> aktuellesVorkommen(const FeldIndexTemplate& t,
+                                                       const IterationState& zustand) {
+    if (!t.istWiederholbar()) {
+        return erzeugeIdentifier(zustand, t);
+    }
+    const FeldIteration it(t, zustand);
+    if (it.getAnzahlKombinationen() == 0) {
+        return std::nullopt;
+    }
+    return it.getAktuellenIdentifier();
+}
+
+}  // namespace sarvekrules_42_0
