@@ -67,6 +67,13 @@ inline sarvekrules_42_0::FeldDeskriptor zahlFeld(int32_t nummer, const char* nam
     return formatFeld(nummer, name, pfad, sarvekrules_42_0::FORMAT_ART_ZAHL, &ZAHL_SATZ, maxZeile);
 }
 
+// The record as `aendere` leaves it, for fields that differ from a default.
+constexpr sarvekrules_42_0::FeldDeskriptor mit(sarvekrules_42_0::FeldDeskriptor rec,
+                                               void (*aendere)(sarvekrules_42_0::FeldDeskriptor&)) {
+    aendere(rec);
+    return rec;
+}
+
 // Printable ASCII, the characters values of these Datenarten may hold.
 inline std::unordered_set<unsigned short> druckbaresAscii() {
     std::unordered_set<unsigned short> zeichen;

@@ -39,13 +39,15 @@ const FeldDeskriptor FELDER[] = {
     formatFeld(7, "IBAN", "/R/IBAN", FORMAT_ART_VORDEFINIERT, &IBAN),
     formatFeld(8, "UNr", "/U/UNr", FORMAT_ART_ZAHL, &OHNE_VORZEICHEN),
     formatFeld(9, "UBetrag", "/U/UBetrag", FORMAT_ART_ZAHL, &MIT_VORZEICHEN),
+    mit(formatFeld(10, "KArt", "/K/KArt", FORMAT_ART_STRING, &TEXT),
+        [](FeldDeskriptor& f) { f.indexField = true; }),
+    formatFeld(11, "KBetrag", "/K/KBetrag", FORMAT_ART_ZAHL, &MIT_VORZEICHEN),
     FELD_ENDE,
 };
 
 const ContainerDeskriptor CONTAINER[] = {
-    {"/R", 2, "", -1, nullptr},
-    {"/R/Z", RegelTestDatenart::MAX_ZEILEN, "", -1, nullptr},
-    {"/U", 0, "", 3, "/U/UNr"},
+    {"/R", 2, "", -1, nullptr},        {"/R/Z", RegelTestDatenart::MAX_ZEILEN, "", -1, nullptr},
+    {"/U", 0, "", 3, "/U/UNr"},        {"/K", 3, "KArt", -1, nullptr},
     {nullptr, 0, nullptr, 0, nullptr},
 };
 

@@ -14,7 +14,9 @@
 // and ZMonat (a date dd.MM.yyyy whose day may be given as 00); beside the
 // group lie Zeitraum (a date range dd.MM.yyyy-dd.MM.yyyy) and IBAN. Form /U
 // (MaxUSB 3) is a USB layer with its index field /U/UNr and the number
-// UBetrag (with sign). A row field's indices are [form, row, line 1].
+// UBetrag (with sign). Form /K (MaxIndex 3) is named by the key in its
+// index field KArt (text) and holds the number KBetrag. A row field's
+// indices are [form, row, line 1].
 namespace testsupport {
 
 class RegelTestDatenart {
