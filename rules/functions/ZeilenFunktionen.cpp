@@ -21,9 +21,6 @@ namespace sarvekrules_42_0 {
 
 namespace {
 
-// No art: the row space keeps it.
-constexpr int OHNE_ART = -2;
-
 std::vector<bool> zahlFelder(RuntimeController& ctx, const std::vector<FeldIndexTemplate>& felder) {
     std::vector<bool> istZahl;
     istZahl.reserve(felder.size());
@@ -114,9 +111,9 @@ IndexRaum erzeugeZeilenIndexRaum(RuntimeController& ctx, const std::vector<int>&
         obere[static_cast<std::size_t>(ebene)] =
             state.getMaxIndexWeitereEbene(static_cast<std::size_t>(ebene - 1));
     }
-    if (!basis.empty() && basis.front() != OHNE_ART) {
-        untere.front() = 1;
-        obere.front() = state.getMaxUsb();
+    if (!basis.empty()) {
+        untere.back() = 1;
+        obere.back() = state.getMaxUsb();
     }
     return IndexRaum(untere, std::move(obere), &state.getVorhandeneIndizes(), suchEbene);
 }

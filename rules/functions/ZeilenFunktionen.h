@@ -42,8 +42,8 @@ void leseZeile(RuntimeController& ctx, const IterationState& zustand,
 // without any value in common.
 ValidationResult vergleicheZeilen(const Zeile& a, const Zeile& b);
 // The rows around `basis`: the positions of `ebenen` run from 1 to their
-// highest index, the art from 1 to the highest USB number when `basis` has
-// one. A position outside `basis` is faulty generated code.
+// highest index, the last position from 1 to the check state's highest USB
+// number. A position outside `basis` is faulty generated code.
 IndexRaum erzeugeZeilenIndexRaum(RuntimeController& ctx, const std::vector<int>& basis,
                                  const std::vector<int>& ebenen, int suchEbene);
 // Compares every row of the space with every other: keys of equal rows go
