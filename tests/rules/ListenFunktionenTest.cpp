@@ -117,7 +117,8 @@ TEST_F(ListenFunktionenTest, WerteGegenAndereFelder) {
     EXPECT_EQ(keinWertInFeldern(ctx, kontext, {einzeln("ZText", 1)}, {zeilen("ZText", 2, 4)}), FALSCH);
 }
 
-ZUVRationalNumber zahl(const char* text, bool ungueltig = false, bool groesser = false, bool kleiner = false) {
+ZUVRationalNumber zahl(const char* text, bool ungueltig = false, bool groesser = false,
+                       bool kleiner = false) {
     return ZUVRationalNumber(RationalNumber(std::string(text)), ungueltig, groesser, kleiner, false);
 }
 
