@@ -44,15 +44,19 @@ protected:
     }
 
     // Rows 1, 2, ... hold the values in order, LEER and FEHLT as said.
-    void fuelle(const std::string& feld, const std::vector<std::string>& werte) {
+    static void fuelle(testsupport::RegelUmgebung& u, const std::string& feld,
+                       const std::vector<std::string>& werte) {
         for (std::size_t i = 0; i < werte.size(); ++i) {
             const auto id = zeile(feld, static_cast<int>(i) + 1);
             if (werte[i] == FEHLT) {
-                umgebung.state.markiereUngueltig(id);
+                u.state.markiereUngueltig(id);
             } else if (werte[i] != LEER) {
-                umgebung.setze(id, werte[i]);
+                u.setze(id, werte[i]);
             }
         }
+    }
+    void fuelle(const std::string& feld, const std::vector<std::string>& werte) {
+        fuelle(umgebung, feld, werte);
     }
 
     testsupport::RegelTestDatenart datenart;

@@ -12,25 +12,13 @@
 #include "rules/functions/KontextZugriff.h"
 #include "tests/rules/RegelZeilen.h"
 #include "tests/rules/ValidationResultDruck.h"
+#include "tests/rules/ZahlFlags.h"
 
 namespace sarvekrules_42_0 {
 namespace {
 
 using boost::gregorian::date;
 using boost::posix_time::ptime;
-
-struct Flags {
-    bool ungueltig, groesser, kleiner, ohneWert;
-};
-
-Flags flagsVon(const ZUVRationalNumber& z) {
-    return {z.isUngueltig(), z.getFlag2(), z.getFlag3(), !z.hasWert()};
-}
-
-bool operator==(const Flags& a, const Flags& b) {
-    return a.ungueltig == b.ungueltig && a.groesser == b.groesser && a.kleiner == b.kleiner &&
-           a.ohneWert == b.ohneWert;
-}
 
 using WertZugriffTest = RegelZeilen;
 
@@ -40,41 +28,25 @@ TEST_F(WertZugriffTest, AbwesendLeerUndGefuellt) {
     fuelle("ZBetrag", {"12,5", LEER, FEHLT});
     fuelle("ZMenge", {"3", LEER, FEHLT});
     umgebung.setze(zeile("ZBetrag", 4), "");
+    const ZahlMitFlags zwoelfEinhalb(RationalNumber("12,5"));
+    // Missing: may be larger, and smaller where a sign is allowed.
+    const ZahlMitFlags fehlendMit(0, false, true, true, true);
+    const ZahlMitFlags fehlendOhne(0, false, true, false, true);
+    const ZahlMitFlags abwesend(0, true, false, false, true);
     const struct {
         int zeile;
         bool existiert;
         ValidationResult ausgefuellt;
         std::string roh;
         ZUVString text;
-        Flags betrag;  // the number with sign
-        Flags menge;   // the number without sign
-        Flags ungeprueft;
+        ZahlMitFlags betrag;  // the number with sign
+        ZahlMitFlags menge;   // the number without sign
+        ZahlMitFlags ungeprueft;
     } faelle[] = {
-        {1, true, WAHR, "12,5", ZUVString("12,5", false, false), {}, {}, {}},
-        {2,
-         true,
-         NICHT_AUSWERTBAR,
-         "",
-         ZUVString::UNVOLLSTAENDIG,
-         {false, true, true, true},
-         {false, true, false, true},
-         {false, true, true, true}},
-        {3,
-         false,
-         FALSCH,
-         "",
-         ZUVString::UNGUELTIG,
-         {true, false, false, true},
-         {true, false, false, true},
-         {false, true, true, true}},
-        {4,
-         true,
-         WAHR,
-         "",
-         ZUVString::UNVOLLSTAENDIG,
-         {false, true, true, true},
-         {},
-         {false, true, true, true}},
+        {1, true, WAHR, "12,5", ZUVString("12,5", false, false), zwoelfEinhalb, {3}, zwoelfEinhalb},
+        {2, true, NICHT_AUSWERTBAR, "", ZUVString::UNVOLLSTAENDIG, fehlendMit, fehlendOhne, fehlendMit},
+        {3, false, FALSCH, "", ZUVString::UNGUELTIG, abwesend, abwesend, fehlendMit},
+        {4, true, WAHR, "", ZUVString::UNVOLLSTAENDIG, fehlendMit, {0}, fehlendMit},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.zeile);
@@ -88,13 +60,12 @@ TEST_F(WertZugriffTest, AbwesendLeerUndGefuellt) {
         EXPECT_EQ(text.isUnvollstaendig(), fall.text.isUnvollstaendig());
         EXPECT_EQ(text.isUngueltig(), fall.text.isUngueltig());
         EXPECT_EQ(getStringWert(ctx, kontext, einzeln("ZBetrag", fall.zeile)).getWert(), fall.text.getWert());
-        EXPECT_TRUE(flagsVon(getZahlWert(ctx, id)) == fall.betrag);
-        EXPECT_TRUE(flagsVon(getZahlWertUngeprueft(ctx, id)) == fall.ungeprueft);
+        EXPECT_EQ(ZahlMitFlags(getZahlWert(ctx, id)), fall.betrag);
+        EXPECT_EQ(ZahlMitFlags(getZahlWertUngeprueft(ctx, id)), fall.ungeprueft);
         if (fall.zeile < 4) {
-            EXPECT_TRUE(flagsVon(getZahlWert(ctx, kontext, einzeln("ZMenge", fall.zeile))) == fall.menge);
+            EXPECT_EQ(ZahlMitFlags(getZahlWert(ctx, kontext, einzeln("ZMenge", fall.zeile))), fall.menge);
         }
     }
-    EXPECT_EQ(getZahlWert(ctx, zeile("ZBetrag", 1)).getWert(), RationalNumber("12,5"));
 }
 
 TEST_F(WertZugriffTest, DatumNachDemMusterDesFeldes) {

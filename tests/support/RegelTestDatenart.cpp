@@ -42,6 +42,7 @@ const FeldDeskriptor FELDER[] = {
     mit(formatFeld(10, "KArt", "/K/KArt", FORMAT_ART_STRING, &TEXT),
         [](FeldDeskriptor& f) { f.indexField = true; }),
     formatFeld(11, "KBetrag", "/K/KBetrag", FORMAT_ART_ZAHL, &MIT_VORZEICHEN),
+    formatFeld(12, "RZeile", "/R/RZeile", FORMAT_ART_STRING, &TEXT, 20),
     FELD_ENDE,
 };
 

@@ -12,7 +12,8 @@
 // index field), whose fields are ZBetrag (a number that may carry a sign),
 // ZMenge (a number without sign), ZText (text), ZDatum (a date dd.MM.yyyy)
 // and ZMonat (a date dd.MM.yyyy whose day may be given as 00); beside the
-// group lie Zeitraum (a date range dd.MM.yyyy-dd.MM.yyyy) and IBAN. Form /U
+// group lie Zeitraum (a date range dd.MM.yyyy-dd.MM.yyyy), IBAN and the
+// text RZeile of 20 lines (indices [form, line]). Form /U
 // (MaxUSB 3) is a USB layer with its index field /U/UNr and the number
 // UBetrag (with sign). Form /K (MaxIndex 3) is named by the key in its
 // index field KArt (text) and holds the number KBetrag. A row field's
