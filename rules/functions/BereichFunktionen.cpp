@@ -4,17 +4,14 @@
 #include <string>
 
 #include "rules/check/CheckState.h"
-#include "rules/check/FeldIteration.h"
 #include "rules/dates/DatumGrenze.h"
 #include "rules/dates/DatumHelfer.h"
 #include "rules/dates/DatumParser.h"
 #include "rules/formats/FormatDefinitionDatumBereich.h"
-#include "rules/functions/AktuellesVorkommen.h"
-#include "rules/functions/Begrenzung.h"
 #include "rules/functions/DatumBereich.h"
-#include "rules/functions/FeldOperanden.h"
 #include "rules/functions/RegelLaufParameter.h"
 #include "rules/functions/RuntimeController.h"
+#include "rules/functions/Vorkommen.h"
 #include "rules/functions/WertZugriff.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/meta/FehlerhafteCodeerzeugung.h"
@@ -54,14 +51,6 @@ DatumBereich bereichVon(RuntimeController& ctx, const RtInternalIdentifier& feld
                         ctx.getLogger());
 }
 
-bool istGefuellt(RuntimeController& ctx, const RtInternalIdentifier& feld) {
-    return istAusgefuellt(ctx, feld, false) == WAHR;
-}
-
-ValidationResult ueberschneidung(const FeldIndexTemplate& t) {
-    return t.getFilter() != nullptr ? NICHT_AUSWERTBAR : WAHR;
-}
-
 }  // namespace
 
 ZUVDate bereichBeginn(RuntimeController& ctx, const RtInternalIdentifier& feld) {
@@ -77,21 +66,17 @@ ValidationResult bereicheUeberschneidenSich(RuntimeController& ctx, const Iterat
     std::vector<DatumBereich> bereiche;
     bool gefiltert = false;
     ValidationResult ergebnis = FALSCH;
-    besucheVorkommen(
-        kontext, felder, [&](FeldIteration& it) { begrenzeAufDaten(ctx, it, false); },
-        [&](const RtInternalIdentifier& feld, const FeldIndexTemplate& t) {
-            if (!istGefuellt(ctx, feld)) {
-                return false;
-            }
-            DatumBereich bereich = bereichVon(ctx, feld);
-            gefiltert = gefiltert || t.getFilter() != nullptr;
-            if (ueberschneidetEinen(bereich, bereiche)) {
-                ergebnis = gefiltert ? NICHT_AUSWERTBAR : WAHR;
-                return true;
-            }
-            bereiche.push_back(std::move(bereich));
-            return false;
-        });
+    besucheGefuellte(ctx, kontext, felder, false,
+                     [&](const RtInternalIdentifier& feld, const FeldIndexTemplate& t) {
+                         DatumBereich bereich = bereichVon(ctx, feld);
+                         gefiltert = gefiltert || istGefilterterLauf(t);
+                         if (ueberschneidetEinen(bereich, bereiche)) {
+                             ergebnis = gefiltert ? NICHT_AUSWERTBAR : WAHR;
+                             return true;
+                         }
+                         bereiche.push_back(std::move(bereich));
+                         return false;
+                     });
     return ergebnis;
 }
 
@@ -107,19 +92,14 @@ ValidationResult bereichUeberschneidetEinen(RuntimeController& ctx, const Iterat
     }
     const DatumBereich bereich = bereichVon(ctx, *eigenes);
     ValidationResult ergebnis = FALSCH;
-    besucheVorkommen(
-        kontext, felder,
-        [&](FeldIteration& it) {
-            begrenzeAufDaten(ctx, it, false);
-            it.setzeVorhandeneIndizes(ctx.getCheckState());
-        },
-        [&](const RtInternalIdentifier& anderes, const FeldIndexTemplate& t) {
-            if (!istGefuellt(ctx, anderes) || !bereich.ueberschneidet(bereichVon(ctx, anderes))) {
-                return false;
-            }
-            ergebnis = ueberschneidung(t);
-            return true;
-        });
+    besucheGefuellte(ctx, kontext, felder, true,
+                     [&](const RtInternalIdentifier& anderes, const FeldIndexTemplate& t) {
+                         if (!bereich.ueberschneidet(bereichVon(ctx, anderes))) {
+                             return false;
+                         }
+                         ergebnis = istGefilterterLauf(t) ? NICHT_AUSWERTBAR : WAHR;
+                         return true;
+                     });
     return ergebnis;
 }
 

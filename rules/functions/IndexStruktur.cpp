@@ -21,6 +21,16 @@ bool mitMaske(RuntimeController& ctx) {
     return !ctx.getEbenenMaske().empty();
 }
 
+// The form's record of first indices per USB index; none under a layer
+// mask or for a form without values.
+const CheckState::FeldInfo* feldInfoOhneMaske(RuntimeController& ctx, const std::string& formular) {
+    const CheckState& state = ctx.getCheckState();
+    if (!state.hatFeldWerte(formular) || mitMaske(ctx)) {
+        return nullptr;
+    }
+    return state.getFeldInfo(formular);
+}
+
 }  // namespace
 
 ValidationResult indexKombinationVorhanden(RuntimeController& ctx, const std::string& formular, int a, int b,
@@ -73,15 +83,11 @@ ValidationResult indexKombinationFehlt(RuntimeController& ctx, const std::string
 }
 
 ValidationResult usbIndizesLueckenhaft(RuntimeController& ctx, const std::string& formular) {
-    const CheckState& state = ctx.getCheckState();
-    if (!state.hatFeldWerte(formular) || mitMaske(ctx)) {
-        return FALSCH;
-    }
-    const CheckState::FeldInfo* info = state.getFeldInfo(formular);
+    const CheckState::FeldInfo* info = feldInfoOhneMaske(ctx, formular);
     if (info == nullptr) {
         return FALSCH;
     }
-    const auto& nummern = state.getUsbIndexInfo().getEintraege();
+    const auto& nummern = ctx.getCheckState().getUsbIndexInfo().getEintraege();
     std::set<int> usbWerte;
     for (const auto& eintrag : *info) {
         const auto nummer = nummern.find(eintrag.first);
@@ -93,11 +99,7 @@ ValidationResult usbIndizesLueckenhaft(RuntimeController& ctx, const std::string
 }
 
 ValidationResult indizesLueckenhaft(RuntimeController& ctx, const std::string& formular, int, int u) {
-    const CheckState& state = ctx.getCheckState();
-    if (!state.hatFeldWerte(formular) || mitMaske(ctx)) {
-        return FALSCH;
-    }
-    const CheckState::FeldInfo* info = state.getFeldInfo(formular);
+    const CheckState::FeldInfo* info = feldInfoOhneMaske(ctx, formular);
     if (info == nullptr) {
         return FALSCH;
     }

@@ -7,6 +7,7 @@
 #include "rules/functions/FeldOperanden.h"
 #include "rules/functions/Fuellpraedikate.h"
 #include "rules/functions/RuntimeController.h"
+#include "rules/functions/Vorkommen.h"
 #include "rules/functions/WertZugriff.h"
 #include "rules/meta/MetaFunktionen.h"
 
@@ -28,10 +29,6 @@ bool enthaelt(const std::set<ZUVRationalNumber>& zahlen, const ZUVRationalNumber
 bool istInListe(RuntimeController& ctx, const RtInternalIdentifier& feld, const Liste& liste) {
     return liste.alsZahl ? enthaelt(liste.zahlen, getZahlWert(ctx, feld))
                          : liste.texte.count(getRohWert(ctx, feld)) != 0;
-}
-
-bool istGefuellt(RuntimeController& ctx, const RtInternalIdentifier& feld) {
-    return istAusgefuellt(ctx, feld, false) == WAHR;
 }
 
 bool wertGefunden(RuntimeController& ctx, const RtInternalIdentifier& feld, const Liste& liste) {
@@ -63,7 +60,7 @@ ValidationResult sucheVorkommen(RuntimeController& ctx, const IterationState& ko
                 it.setzeVorhandeneIndizes(ctx.getCheckState());
             }
             if (besucheVorkommen(it, trifft)) {
-                ergebnis = t.getFilter() != nullptr ? NICHT_AUSWERTBAR : WAHR;
+                ergebnis = istGefilterterLauf(t) ? NICHT_AUSWERTBAR : WAHR;
                 return true;
             }
             return false;
@@ -116,7 +113,7 @@ bool laufeUeberAlle(RuntimeController& ctx, const IterationState& kontext,
                 unsicher = true;
             }
         }
-        unsicher = unsicher || t.getFilter() != nullptr;
+        unsicher = unsicher || istGefilterterLauf(t);
         const bool abgebrochen = besucheVorkommen(it, [&](const RtInternalIdentifier& feld) {
             const ValidationResult ausgefuellt = istAusgefuellt(ctx, feld, false);
             if (ausgefuellt == NICHT_AUSWERTBAR) {
@@ -162,19 +159,12 @@ bool sammleWerte(RuntimeController& ctx, const IterationState& kontext,
 bool sammleAusgefuellteWerte(RuntimeController& ctx, const IterationState& kontext,
                              const std::vector<FeldIndexTemplate>& andere, std::set<std::string>& texte) {
     bool gefiltert = false;
-    besucheVorkommen(
-        kontext, andere,
-        [&](FeldIteration& it) {
-            begrenzeAufDaten(ctx, it, false);
-            it.setzeVorhandeneIndizes(ctx.getCheckState());
-        },
-        [&](const RtInternalIdentifier& feld, const FeldIndexTemplate& t) {
-            if (istGefuellt(ctx, feld)) {
-                texte.insert(getRohWert(ctx, feld));
-                gefiltert = gefiltert || t.getFilter() != nullptr;
-            }
-            return false;
-        });
+    besucheGefuellte(ctx, kontext, andere, true,
+                     [&](const RtInternalIdentifier& feld, const FeldIndexTemplate& t) {
+                         texte.insert(getRohWert(ctx, feld));
+                         gefiltert = gefiltert || istGefilterterLauf(t);
+                         return false;
+                     });
     return gefiltert;
 }
 
@@ -185,6 +175,19 @@ bool alsZahlFuer(RuntimeController& ctx, const std::vector<FeldIndexTemplate>& f
 // The core result, uncertain when the caller says so.
 ValidationResult mitUnsicherheit(ValidationResult ergebnis, bool unsicher) {
     return unsicher && ergebnis != FALSCH ? NICHT_AUSWERTBAR : ergebnis;
+}
+
+// The entries with explicit flags: FALSCH at once on `abbruch`, else the
+// core result, uncertain when the caller says so.
+template <typename Kern>
+ValidationResult mitFlags(Kern kern, RuntimeController& ctx, const IterationState& kontext,
+                          const std::vector<FeldIndexTemplate>& felder,
+                          const std::set<ZUVRationalNumber>& zahlen, const std::set<std::string>& texte,
+                          bool unsicher, bool abbruch, bool alsZahl) {
+    if (abbruch) {
+        return FALSCH;
+    }
+    return mitUnsicherheit(kern(ctx, kontext, felder, Liste{zahlen, texte, alsZahl}), unsicher);
 }
 
 template <typename Kern>
@@ -219,7 +222,7 @@ ValidationResult wertInListe(RuntimeController& ctx, const IterationState& konte
                              const std::vector<FeldIndexTemplate>& felder,
                              const std::set<ZUVRationalNumber>& zahlen, const std::set<std::string>& texte,
                              bool unsicher, bool alsZahl) {
-    return mitUnsicherheit(wertInListeKern(ctx, kontext, felder, Liste{zahlen, texte, alsZahl}), unsicher);
+    return mitFlags(wertInListeKern, ctx, kontext, felder, zahlen, texte, unsicher, false, alsZahl);
 }
 
 ValidationResult wertNichtInListe(RuntimeController& ctx, const IterationState& kontext,
@@ -232,8 +235,7 @@ ValidationResult wertNichtInListe(RuntimeController& ctx, const IterationState& 
                                   const std::vector<FeldIndexTemplate>& felder,
                                   const std::set<ZUVRationalNumber>& zahlen,
                                   const std::set<std::string>& texte, bool unsicher, bool alsZahl) {
-    return mitUnsicherheit(wertNichtInListeKern(ctx, kontext, felder, Liste{zahlen, texte, alsZahl}),
-                           unsicher);
+    return mitFlags(wertNichtInListeKern, ctx, kontext, felder, zahlen, texte, unsicher, false, alsZahl);
 }
 
 ValidationResult wertNichtInListe(RuntimeController& ctx, const IterationState& kontext,
@@ -241,10 +243,7 @@ ValidationResult wertNichtInListe(RuntimeController& ctx, const IterationState& 
                                   const std::set<ZUVRationalNumber>& zahlen,
                                   const std::set<std::string>& texte, bool unsicher, bool abbruch,
                                   bool alsZahl) {
-    if (abbruch) {
-        return FALSCH;
-    }
-    return wertNichtInListe(ctx, kontext, felder, zahlen, texte, unsicher, alsZahl);
+    return mitFlags(wertNichtInListeKern, ctx, kontext, felder, zahlen, texte, unsicher, abbruch, alsZahl);
 }
 
 ValidationResult keinWertInListe(RuntimeController& ctx, const IterationState& kontext,
@@ -257,8 +256,7 @@ ValidationResult keinWertInListe(RuntimeController& ctx, const IterationState& k
                                  const std::vector<FeldIndexTemplate>& felder,
                                  const std::set<ZUVRationalNumber>& zahlen,
                                  const std::set<std::string>& texte, bool unsicher, bool alsZahl) {
-    return mitUnsicherheit(keinWertInListeKern(ctx, kontext, felder, Liste{zahlen, texte, alsZahl}),
-                           unsicher);
+    return mitFlags(keinWertInListeKern, ctx, kontext, felder, zahlen, texte, unsicher, false, alsZahl);
 }
 
 ValidationResult keinWertInListe(RuntimeController& ctx, const IterationState& kontext,
@@ -266,10 +264,7 @@ ValidationResult keinWertInListe(RuntimeController& ctx, const IterationState& k
                                  const std::set<ZUVRationalNumber>& zahlen,
                                  const std::set<std::string>& texte, bool unsicher, bool abbruch,
                                  bool alsZahl) {
-    if (abbruch) {
-        return FALSCH;
-    }
-    return keinWertInListe(ctx, kontext, felder, zahlen, texte, unsicher, alsZahl);
+    return mitFlags(keinWertInListeKern, ctx, kontext, felder, zahlen, texte, unsicher, abbruch, alsZahl);
 }
 
 ValidationResult wertInFeldern(RuntimeController& ctx, const IterationState& kontext,

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "rules/check/FeldIndexTemplate.h"
-#include "rules/check/FeldIteration.h"
 #include "rules/formats/FormatDefinitionString.h"
-#include "rules/functions/AktuellesVorkommen.h"
-#include "rules/functions/Begrenzung.h"
-#include "rules/functions/FeldOperanden.h"
 #include "rules/functions/RuntimeController.h"
+#include "rules/functions/Vorkommen.h"
 #include "rules/functions/WertZugriff.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/meta/FehlerhafteCodeerzeugung.h"
@@ -21,10 +18,6 @@ namespace sarvekrules_42_0 {
 namespace {
 
 constexpr std::size_t VERGLICHENE_BYTES = 4;
-
-bool istGefuellt(RuntimeController& ctx, const RtInternalIdentifier& feld) {
-    return istAusgefuellt(ctx, feld, false) == WAHR;
-}
 
 bool istVollstaendigerText(const ZUVString& text) {
     return !text.isUnvollstaendig() && !text.isUngueltig() && text.hasWert();
@@ -42,26 +35,22 @@ ValidationResult enthaeltDoppelteWerte(RuntimeController& ctx, const IterationSt
     std::set<std::string> texte;
     bool gefiltert = false;
     ValidationResult ergebnis = FALSCH;
-    besucheVorkommen(
-        kontext, felder, [&](FeldIteration& it) { begrenzeAufDaten(ctx, it, false); },
-        [&](const RtInternalIdentifier& feld, const FeldIndexTemplate& t) {
-            if (!istGefuellt(ctx, feld)) {
-                return false;
-            }
-            gefiltert = gefiltert || (t.istWiederholbar() && t.getFilter() != nullptr);
-            bool neu = true;
-            if (alsZahl) {
-                // An invalid fraction equals nothing, not even another one.
-                const ZUVRationalNumber zahl = getZahlWert(ctx, feld);
-                neu = zahl.isWertUngueltig() || zahlen.insert(zahl).second;
-            } else {
-                neu = texte.insert(getRohWert(ctx, feld)).second;
-            }
-            if (!neu) {
-                ergebnis = gefiltert ? NICHT_AUSWERTBAR : WAHR;
-            }
-            return !neu;
-        });
+    besucheGefuellte(ctx, kontext, felder, false,
+                     [&](const RtInternalIdentifier& feld, const FeldIndexTemplate& t) {
+                         gefiltert = gefiltert || istGefilterterLauf(t);
+                         bool neu = true;
+                         if (alsZahl) {
+                             // An invalid fraction equals nothing, not even another one.
+                             const ZUVRationalNumber zahl = getZahlWert(ctx, feld);
+                             neu = zahl.isWertUngueltig() || zahlen.insert(zahl).second;
+                         } else {
+                             neu = texte.insert(getRohWert(ctx, feld)).second;
+                         }
+                         if (!neu) {
+                             ergebnis = gefiltert ? NICHT_AUSWERTBAR : WAHR;
+                         }
+                         return !neu;
+                     });
     return ergebnis;
 }
 

@@ -1,6 +1,5 @@
-#include "rules/functions/AktuellesVorkommen.h"
+#include "rules/functions/Vorkommen.h"
 
-#include "rules/check/FeldIteration.h"
 #include "rules/functions/WertZugriff.h"
 
 namespace sarvekrules_42_0 {
@@ -15,6 +14,10 @@ std::optional<RtInternalIdentifier> aktuellesVorkommen(const FeldIndexTemplate& 
         return std::nullopt;
     }
     return it.getAktuellenIdentifier();
+}
+
+bool istGefuellt(RuntimeController& ctx, const RtInternalIdentifier& feld) {
+    return istAusgefuellt(ctx, feld, false) == WAHR;
 }
 
 }  // namespace sarvekrules_42_0
