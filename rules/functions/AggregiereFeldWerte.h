@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "rules/check/CheckState.h"
-#include "rules/functions/Combiner.h"
 #include "rules/check/FeldIndexTemplate.h"
 #include "rules/check/FeldIteration.h"
 #include "rules/functions/Begrenzung.h"
+#include "rules/functions/Combiner.h"
 #include "rules/functions/RuntimeController.h"
 #include "rules/functions/WertZugriff.h"
 #include "rules/interfaces/IMetaDataValidierung.h"

@@ -1,5 +1,6 @@
 #include "rules/functions/Fuellpraedikate.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "rules/check/CheckState.h"
@@ -31,15 +32,16 @@ auto aufDatenBegrenzt(RuntimeController& ctx) {
 
 ValidationResult alleAusgefuellt(RuntimeController& ctx, const IterationState& kontext,
                                  const std::vector<FeldIndexTemplate>& felder) {
-    bool gefiltert = false;
-    const bool luecke =
-        besucheVorkommen(kontext, felder, [&](const RtInternalIdentifier& id, const FeldIndexTemplate& t) {
-            gefiltert = gefiltert || (t.istWiederholbar() && istGefiltert(t));
-            return !istGefuellt(ctx, id);
-        });
+    const bool luecke = besucheVorkommen(
+        kontext, felder,
+        [&](const RtInternalIdentifier& id, const FeldIndexTemplate&) { return !istGefuellt(ctx, id); });
     if (luecke) {
         return FALSCH;
     }
+    // A filter may have left out occurrences, even all of them.
+    const bool gefiltert = std::any_of(felder.begin(), felder.end(), [](const FeldIndexTemplate& t) {
+        return t.istWiederholbar() && istGefiltert(t);
+    });
     return gefiltert ? NICHT_AUSWERTBAR : WAHR;
 }
 

@@ -165,6 +165,23 @@ TEST_F(AggregateTest, SpaetestesUndFruehestesDatum) {
     }
 }
 
+// A walk over arts limited to the highest art met may miss occurrences;
+// under a layer mask only a field marked for it may be walked so.
+TEST_F(AggregateTest, ArtenBegrenztUnterMaske) {
+    umgebung.setze(RtInternalIdentifier("UBetrag", {1, 1}, 1), "5");
+    umgebung.setze(RtInternalIdentifier("UBetrag", {1, 1}, 2), "6");
+    const std::vector<FeldIndexTemplate> arten{
+        FeldIndexTemplateBuilder().setFeldname("UBetrag").setArt(1, 3).addEbene(1).addEbene(1).build()};
+    EXPECT_EQ(ersterWert<ZUVString>(ctx, kontext, arten).getWert(), "5");
+    EXPECT_EQ(ZahlMitFlags(ersterWert<ZUVRationalNumber>(ctx, kontext, arten)), ZahlMitFlags(5, 0, 0, 1));
+    ctx.getEbenenMaske().assign(3, true);
+    EXPECT_TRUE(ersterWert<ZUVString>(ctx, kontext, arten).isUngueltig());
+    EXPECT_EQ(ZahlMitFlags(ersterWert<ZUVRationalNumber>(ctx, kontext, arten)), ungueltigeZahl());
+    umgebung.state.markiereEindeutigesFeld("UBetrag");
+    EXPECT_EQ(ersterWert<ZUVString>(ctx, kontext, arten).getWert(), "5");
+    EXPECT_EQ(ZahlMitFlags(ersterWert<ZUVRationalNumber>(ctx, kontext, arten)), ZahlMitFlags(5, 0, 0, 1));
+}
+
 TEST_F(AggregateTest, UeberGegebeneWerte) {
     EXPECT_EQ(ZahlMitFlags(maxWert(ctx, std::set<ZUVRationalNumber>{})), ZahlMitFlags(0));
     EXPECT_EQ(ZahlMitFlags(minWert(ctx, std::set<ZUVRationalNumber>{})), ZahlMitFlags(0));

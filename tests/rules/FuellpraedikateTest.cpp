@@ -23,6 +23,7 @@ protected:
     }
 
     const KombinationsFilter gerade = [](const IterationState& s) { return s.getIndex(2) % 2 == 0; };
+    const KombinationsFilter keine = [](const IterationState&) { return false; };
     const KombinationsFilter ersteUndVierte = [](const IterationState& s) {
         return s.getIndex(2) == 1 || s.getIndex(2) == 4;
     };
@@ -52,6 +53,7 @@ TEST_F(FuellpraedikateTest, JePraedikatUeberAbwesendeLeereUndGefuellteZeilen) {
         // A filter may have left occurrences out.
         {"gerade Zeilen", {w(1, 4, &gerade)}, F, N, F, N, N, F, F, false},
         {"Zeilen 1 und 4", {w(1, 4, &ersteUndVierte)}, N, N, F, F, F, N, N, false},
+        {"Filter ohne Treffer", {w(1, 4, &keine)}, N, F, N, F, F, F, N, true},
         {"gefiltert ohne Treffer, einzeln", {w(2, 2, &gerade), z(1)}, F, W, F, N, N, F, F, false},
         // The second filled occurrence comes from the filtered walk.
         {"einzeln, gefiltert", {z(1), w(1, 4, &ersteUndVierte)}, N, W, F, F, F, N, N, false},
