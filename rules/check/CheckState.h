@@ -94,6 +94,7 @@ public:
     const std::set<RtInternalIdentifier>& getMaskenFelder() const { return maskenFelder; }
     const std::map<std::string, EindeutigesFeld>& getLetzteIndizes() const { return letzteIndizes; }
     const FeldAngabenCache& getFeldAngaben() const { return angaben; }
+    const IMetaDataValidierung& getMetaDaten() const { return *meta; }
 
     // For generated code.
     void setStopp(bool wert) { stopp = wert; }

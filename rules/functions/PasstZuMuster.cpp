@@ -3,6 +3,7 @@
 #include "rules/base/RegexMatch.h"
 #include "rules/base/ValidationLogger.h"
 #include "rules/functions/PatternCache.h"
+#include "rules/functions/RuntimeController.h"
 #include "rules/functions/Vergleichsoperator.h"
 #include "rules/values/ZUVString.h"
 
@@ -20,6 +21,11 @@ ValidationResult passtZuMuster(const int& op, const ZUVString& wert, const std::
         return darfNichtPassen ? NICHT_AUSWERTBAR : FALSCH;
     }
     return passt != darfNichtPassen ? WAHR : FALSCH;
+}
+
+ValidationResult passtZuMuster(RuntimeController& ctx, const int& op, const ZUVString& wert,
+                               const std::string& muster) {
+    return passtZuMuster(op, wert, muster, ctx.getLogger());
 }
 
 }  // namespace sarvekrules_42_0

@@ -6,6 +6,7 @@
 
 namespace sarvekrules_42_0 {
 
+class RuntimeController;
 class ValidationLogger;
 class ZUVString;
 
@@ -18,5 +19,9 @@ class ZUVString;
 // FALSCH. A pattern that does not compile throws std::runtime_error.
 ValidationResult passtZuMuster(const int& op, const ZUVString& wert, const std::string& muster,
                                const ValidationLogger& logger);
+
+// The rule-library entry: as above with the context's logger.
+ValidationResult passtZuMuster(RuntimeController& ctx, const int& op, const ZUVString& wert,
+                               const std::string& muster);
 
 }  // namespace sarvekrules_42_0

@@ -155,4 +155,29 @@ ValidationResult vergleiche(const int& op, const ZUVString& a, const std::string
     return vergleichbar(a) ? vergleiche(op, a.getWert(), b) : FALSCH;
 }
 
+ValidationResult vergleiche(RuntimeController&, const int& op, const ZUVRationalNumber& a,
+                            const ZUVRationalNumber& b) {
+    return vergleicheZahlen(op, a, b);
+}
+
+ValidationResult vergleiche(RuntimeController&, const int& op, const ZUVDate& a, const ZUVDate& b) {
+    return vergleiche(op, a, b);
+}
+
+ValidationResult vergleiche(RuntimeController&, const int& op, const std::string& a, const std::string& b) {
+    return vergleiche(op, a, b);
+}
+
+ValidationResult vergleiche(RuntimeController&, const int& op, const std::string& a, const ZUVString& b) {
+    return vergleiche(op, a, b);
+}
+
+ValidationResult vergleiche(RuntimeController&, const int& op, const ZUVString& a, const ZUVString& b) {
+    return vergleiche(op, a, b);
+}
+
+ValidationResult vergleiche(RuntimeController&, const int& op, const ZUVString& a, const std::string& b) {
+    return vergleiche(op, a, b);
+}
+
 }  // namespace sarvekrules_42_0

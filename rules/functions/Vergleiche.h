@@ -8,6 +8,7 @@
 
 namespace sarvekrules_42_0 {
 
+class RuntimeController;
 class ZUVDate;
 class ZUVRationalNumber;
 class ZUVString;
@@ -37,5 +38,16 @@ ValidationResult vergleiche(const int& op, const std::string& a, const std::stri
 ValidationResult vergleiche(const int& op, const std::string& a, const ZUVString& b);
 ValidationResult vergleiche(const int& op, const ZUVString& a, const ZUVString& b);
 ValidationResult vergleiche(const int& op, const ZUVString& a, const std::string& b);
+
+// The rule-library entries, one per operand pair; the context is not read.
+// Numbers as vergleicheZahlen, dates and texts as the entries above.
+ValidationResult vergleiche(RuntimeController& ctx, const int& op, const ZUVRationalNumber& a,
+                            const ZUVRationalNumber& b);
+ValidationResult vergleiche(RuntimeController& ctx, const int& op, const ZUVDate& a, const ZUVDate& b);
+ValidationResult vergleiche(RuntimeController& ctx, const int& op, const std::string& a,
+                            const std::string& b);
+ValidationResult vergleiche(RuntimeController& ctx, const int& op, const std::string& a, const ZUVString& b);
+ValidationResult vergleiche(RuntimeController& ctx, const int& op, const ZUVString& a, const ZUVString& b);
+ValidationResult vergleiche(RuntimeController& ctx, const int& op, const ZUVString& a, const std::string& b);
 
 }  // namespace sarvekrules_42_0

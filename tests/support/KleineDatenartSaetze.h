@@ -52,15 +52,26 @@ inline sarvekrules_42_0::DatenartDeskriptor kleinerDatenartSatz() {
             false};
 }
 
+// A field of the given format kind and record, with empty texts and no lists.
+inline sarvekrules_42_0::FeldDeskriptor formatFeld(int32_t nummer, const char* name, const char* pfad,
+                                                   int32_t formatArt, const void* satz,
+                                                   int32_t maxZeile = 1) {
+    return {nummer, 0,       nullptr, 0,  nullptr, name,    pfad,  maxZeile, false, formatArt,
+            satz,   "",      "",      "", false,   "",      false, false,    "",    "",
+            false,  nullptr, false,   0,  0,       nullptr, 0,     nullptr};
+}
+
 // A number field with empty texts and no lists.
 inline sarvekrules_42_0::FeldDeskriptor zahlFeld(int32_t nummer, const char* name, const char* pfad,
                                                  int32_t maxZeile = 1) {
-    return {nummer,     0,       nullptr,  0,     nullptr,
-            name,       pfad,    maxZeile, false, sarvekrules_42_0::FORMAT_ART_ZAHL,
-            &ZAHL_SATZ, "",      "",       "",    false,
-            "",         false,   false,    "",    "",
-            false,      nullptr, false,    0,     0,
-            nullptr,    0,       nullptr};
+    return formatFeld(nummer, name, pfad, sarvekrules_42_0::FORMAT_ART_ZAHL, &ZAHL_SATZ, maxZeile);
+}
+
+// The record as `aendere` leaves it, for fields that differ from a default.
+constexpr sarvekrules_42_0::FeldDeskriptor mit(sarvekrules_42_0::FeldDeskriptor rec,
+                                               void (*aendere)(sarvekrules_42_0::FeldDeskriptor&)) {
+    aendere(rec);
+    return rec;
 }
 
 // Printable ASCII, the characters values of these Datenarten may hold.

@@ -13,6 +13,7 @@
 #include "rules/formats/FormatDefinitionZahl.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/takeover/ZuordnungsRegel.h"
+#include "tests/support/KleineDatenartSaetze.h"
 
 namespace testsupport {
 
@@ -54,11 +55,6 @@ constexpr FeldDeskriptor feld(int32_t nummer, const char* uniqueName, const char
         nummer, 0,       nullptr, 0,   nullptr, uniqueName, pfad,  maxZeile, false,   art,
         satz,   "FK",    "S",     "E", false,   "Z1",       false, false,    "Druck", "Oberflaeche",
         false,  nullptr, false,   0,   0,       nullptr,    0,     nullptr};
-}
-
-constexpr FeldDeskriptor mit(FeldDeskriptor rec, void (*aendere)(FeldDeskriptor&)) {
-    aendere(rec);
-    return rec;
 }
 
 const FeldDeskriptor VORDRUCK_V[] = {
