@@ -55,7 +55,7 @@ boost::posix_time::ptime tryParseDatum(DatumParser& parser, const DatumGrenze& g
     try {
         parser.ergaenzeJahr(jahr);
         parser.ergaenzeMonatUndTag(grenze);
-        return parser.parse();
+        return parser.parseFallsZerlegbar();
     } catch (...) {
         return boost::posix_time::not_a_date_time;
     }
@@ -64,7 +64,7 @@ boost::posix_time::ptime tryParseDatum(DatumParser& parser, const DatumGrenze& g
 boost::posix_time::ptime tryParseDatum(DatumParser& parser, int jahr) {
     try {
         parser.ergaenzeJahr(jahr);
-        return parser.parse();
+        return parser.parseFallsZerlegbar();
     } catch (...) {
         return boost::posix_time::not_a_date_time;
     }

@@ -21,7 +21,9 @@ boost::posix_time::ptime makeDatum(int tag, int monat, int jahr);
 boost::posix_time::ptime makeUhrzeit(int stunde, int minute, int sekunde);
 
 // Reads a date, completing a missing year (and month and day towards the
-// boundary); not_a_date_time when anything fails.
+// boundary); not_a_date_time when anything fails or the text does not fit
+// its pattern (parse() alone would answer 1970-01-01 for "2024" under
+// dd.MM.yyyy).
 boost::posix_time::ptime tryParseDatum(DatumParser& parser, const DatumGrenze& grenze, int jahr);
 boost::posix_time::ptime tryParseDatum(DatumParser& parser, int jahr);
 

@@ -56,6 +56,12 @@ boost::posix_time::ptime DatumParser::parseGeprueft() const {
     return dateFromParts(teile);
 }
 
+boost::posix_time::ptime DatumParser::parseFallsZerlegbar() const {
+    const DatumsTeile teile = zerlegeWert(wert_, muster_);
+    return teile.empty() ? boost::posix_time::ptime(boost::posix_time::not_a_date_time)
+                         : dateFromParts(teile);
+}
+
 bool DatumParser::isZerlegbar() const {
     return !zerlegeWert(wert_, muster_).empty();
 }

@@ -35,6 +35,9 @@ public:
     boost::posix_time::ptime parse() const;
     boost::posix_time::ptime parseGeprueft() const;
     bool isZerlegbar() const;
+    // parse(), but not_a_date_time for a value that does not fit the
+    // pattern instead of the default date.
+    boost::posix_time::ptime parseFallsZerlegbar() const;
 
     // Completion: a missing year, a missing month and day towards the
     // boundary, a trailing separator, an unknown month and day.

@@ -22,6 +22,9 @@ TEST(DatumAusTextTest, TextNachMusterOhneFlags) {
         {"31.12.", "dd.MM.", time_from_string("2023-12-31 00:00:00")},
         {"31.02.2024", "dd.MM.yyyy", not_a_date_time},
         {"", "dd.MM.yyyy", not_a_date_time},
+        // Not the parser's default date 1970-01-01.
+        {"2024", "dd.MM.yyyy", not_a_date_time},
+        {"Januar", "MM.yyyy", not_a_date_time},
     };
     for (const auto& fall : faelle) {
         const ZUVDate datum = datumAusText(fall.text, fall.muster, 2023);

@@ -78,9 +78,14 @@ TEST(DatumHelfer, TryParseNeverThrows) {
     EXPECT_TRUE(tryParseDatum(falsch, 2021).is_not_a_date_time());
     DatumParser februar("31.02", "dd.MM");
     EXPECT_TRUE(tryParseDatum(februar, DatumGrenze::ENDE, 2021).is_not_a_date_time());
-    // A text that does not fit reads as the default date, as parse() does.
+    // A text that does not fit its pattern is no date, not parse()'s
+    // default date.
     DatumParser unpassend("31.12", "dd.MM");
-    EXPECT_EQ(time_from_string("1970-01-01 00:00:00"), tryParseDatum(unpassend, 99999));
+    EXPECT_TRUE(tryParseDatum(unpassend, 99999).is_not_a_date_time());
+    DatumParser nurJahrUnterTagesmuster("2024", "dd.MM.yyyy");
+    EXPECT_TRUE(tryParseDatum(nurJahrUnterTagesmuster, 2021).is_not_a_date_time());
+    DatumParser ohneGrenze("2024", "dd.MM.yyyy");
+    EXPECT_TRUE(tryParseDatum(ohneGrenze, DatumGrenze::ANFANG, 2021).is_not_a_date_time());
 }
 
 TEST(DatumHelfer, PatternHelpers) {
