@@ -58,21 +58,27 @@ void CheckState::merkeUnbekannt(const IIdentifier* feld) {
 }
 
 void CheckState::setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern) {
-    schluesselRegister.registriereWert(id, intern);
-    registriereIndizes(id);
-    werte.emplace(std::move(id), std::make_pair(std::move(angegeben), std::move(intern)));
+    const FeldAngaben& feld = angaben.fuer(id.getName());
+    setzeWert(std::move(id), std::move(angegeben), std::move(intern), feld);
 }
 
-void CheckState::registriereIndizes(const RtInternalIdentifier& id) {
+void CheckState::setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern,
+                           const FeldAngaben& feld) {
+    schluesselRegister.registriereWert(id, intern, feld);
+    registriereIndizes(id, feld);
+    werte.try_emplace(std::move(id), std::move(angegeben), std::move(intern));
+}
+
+void CheckState::registriereIndizes(const RtInternalIdentifier& id, const FeldAngaben& feld) {
     const std::vector<int>& indizes = id.getIndexListe();
     std::size_t m = indizes.size();
-    const FeldAngaben& feld = angaben.fuer(id.getName());
     if (feld.eindeutig && !indizes.empty()) {
         const int letzter = indizes.back();
         std::vector<int> eltern;
+        eltern.reserve(indizes.size());
         id.getArtUndElternIndizes(eltern);
         auto [eintrag, neu] =
-            letzteIndizes[id.getName()].hoechsterLetzterIndex.emplace(std::move(eltern), letzter);
+            letzteIndizes[id.getName()].hoechsterLetzterIndex.try_emplace(std::move(eltern), letzter);
         if (!neu) {
             eintrag->second = std::max(eintrag->second, letzter);
         }

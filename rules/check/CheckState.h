@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/check/FeldAngaben.h"
+#include "rules/check/FeldAngabenCache.h"
 #include "rules/check/SchluesselRegister.h"
 #include "rules/check/UsbIndexInfo.h"
 #include "rules/meta/IdentifierHash.h"
@@ -52,6 +52,9 @@ public:
     void merkeUnbekannt(const IIdentifier* feld);
     // An equal identifier already stored keeps its values.
     void setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern);
+    // With the field's record at hand.
+    void setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern,
+                   const FeldAngaben& feld);
     void vervollstaendige();
     void uebernehmeUngueltigeEingaben();
     void markiereUngueltig(const RtInternalIdentifier& id);
@@ -107,7 +110,7 @@ public:
     void getUngueltigeEingaben(std::set<const IIdentifier*>& out) const;
 
 private:
-    void registriereIndizes(const RtInternalIdentifier& id);
+    void registriereIndizes(const RtInternalIdentifier& id, const FeldAngaben& feld);
     void schliesseAus(const RtInternalIdentifier& id);
     RtExternalIdentifier toExternalIdentifier(const RtInternalIdentifier& id) const;
     const std::string& getSpaltenWert(const RtInternalIdentifier& id, const std::string& intern) const;

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "rules/check/FeldAngaben.h"
+#include "rules/check/FeldAngabenCache.h"
 
 namespace sarvekrules_42_0 {
 
@@ -25,6 +25,9 @@ public:
     // field's value that is no decimal int throws boost::bad_lexical_cast.
     void registriereWert(const RtInternalIdentifier& id, const std::string& intern);
     int getInternenUsbIndex(const RtInternalIdentifier& id);
+    // With the field's record at hand.
+    void registriereWert(const RtInternalIdentifier& id, const std::string& intern, const FeldAngaben& feld);
+    int getInternenUsbIndex(const RtInternalIdentifier& id, const FeldAngaben& feld);
     int getExternenUsbIndex(const RtInternalIdentifier& id) const;
     // The USB value in decimal, "0" when unknown.
     std::string getUsbWertText(int nummer) const;
@@ -38,6 +41,8 @@ public:
 
 private:
     std::string usbSchluessel(const RtInternalIdentifier& id, bool nullAlsEins) const;
+    std::string usbSchluessel(const RtInternalIdentifier& id, bool nullAlsEins,
+                              const FeldAngaben& feld) const;
     bool istUsbIndexFeld(const std::string& name) const;
     bool istBelegt(const std::string& s, int w) const;
     // The number of USB value w, given a new one when w is new.

@@ -258,4 +258,12 @@ const SortInfo& MetaDataValidierungIntern::getSortInfo() const {
     return datenartEigenschaft<MetaDatenartVZAppTypen::SortInfo>(Datenart::KEY_SortInfo);
 }
 
+const FeldPruefAngaben& MetaDataValidierungIntern::getFeldPruefAngaben(const std::string& name) const {
+    return pruefAngaben.fuer(name, [&] { return sammleFeldPruefAngaben(*this, name); });
+}
+
+const FeldAngaben& MetaDataValidierungIntern::getFeldAngaben(const std::string& name) const {
+    return feldAngaben.fuer(name, [&] { return sammleFeldAngaben(*this, name); });
+}
+
 }  // namespace sarvekrules_42_0

@@ -36,7 +36,8 @@ private:
 
     // The copy for a position of 0 or more, built on first use.
     const Ebenen& kopieFuer(int position) const;
-    static void fuegeEin(Ebenen& ebenen, std::size_t k, const std::vector<int>& praefix);
+    // Whether the prefix is new.
+    static bool fuegeEin(Ebenen& ebenen, std::size_t k, const std::vector<int>& praefix);
     static bool enthaeltIn(const Ebenen& ebenen, const std::vector<int>& praefix);
 
     Ebenen ebenen;
