@@ -120,9 +120,9 @@ void CheckCommand::pruefeFormal(const std::set<RtInternalIdentifier>* filter, IE
         const std::string& name = feld->getName();
         const FeldPruefAngaben& angaben = checkState.getFeldAngaben().pruefAngabenFuer(name);
         if (angaben.uniqueName != nullptr) {
-            pruefeFeld(feld, angaben, filterMap);
+            pruefeFeld(feld, eintraege, angaben, filterMap);
         } else if (meta->hatMetaContainer(name) && !meta->isFeldnamenEindeutig()) {
-            pruefeContainerEintrag(feld);
+            pruefeContainerEintrag(feld, eintraege);
         } else {
             checkState.merkeUnbekannt(feld);
         }
@@ -136,8 +136,8 @@ void CheckCommand::pruefeFormal(const std::set<RtInternalIdentifier>* filter, IE
     wertSpeicher.clear();
 }
 
-void CheckCommand::pruefeFeld(const IIdentifier* feld, const FeldPruefAngaben& angaben,
-                              const CheckState::Register* filterMap) {
+void CheckCommand::pruefeFeld(const IIdentifier* feld, const FeldWerteIteratorWrapper& eintrag,
+                              const FeldPruefAngaben& angaben, const CheckState::Register* filterMap) {
     const std::string& uniqueName = *angaben.uniqueName;
     const std::vector<long>& maxima = pflichtEbenen(*angaben.maxima, feld->getName());
     if (!pruefeIndexAnzahl(feld, maxima.size()) || !pruefeMindestIndizes(feld) ||
@@ -160,7 +160,7 @@ void CheckCommand::pruefeFeld(const IIdentifier* feld, const FeldPruefAngaben& a
         speichereWert(std::move(id), WERT_VORHANDEN, WERT_VORHANDEN);
         return;
     }
-    std::string wert = daten().getWert(feld);
+    std::string wert = eintrag.getWert();
     if (utf8Length(wert) > MAX_WERTLAENGE) {
         melde(feld, FormaleFehlerKeys::wertZuLang, getFormalFehlertext(75, meta->istQuelldatenart()), true);
         checkState.merkeUngueltigeEingabe(feld);
@@ -302,14 +302,14 @@ bool CheckCommand::zeichenErlaubt(const std::string& wert, const FeldPruefAngabe
     return zeichenTester.test(wert);
 }
 
-void CheckCommand::pruefeContainerEintrag(const IIdentifier* feld) {
+void CheckCommand::pruefeContainerEintrag(const IIdentifier* feld, const FeldWerteIteratorWrapper& eintrag) {
     const std::vector<long>& maxima =
         pflichtEbenen(meta->getMaxIndicesContainer(feld->getName()), feld->getName());
     if (!pruefeIndexAnzahl(feld, maxima.size()) || !pruefeMindestIndizes(feld) ||
         !pruefeHoechstIndizes(feld, maxima)) {
         return;
     }
-    const std::string wert = daten().getWert(feld);
+    const std::string wert = eintrag.getWert();
     if (!wert.empty()) {
         wertSpeicher.try_emplace(RtInternalIdentifier(feld->getName(), feld->getIndexListe(), feld->getArt()),
                                  AngenommenerWert{wert, wert});
@@ -340,11 +340,18 @@ void CheckCommand::ergaenzeEltern(const CheckState::Register* filterMap) {
             zugelassen.push_back(&eintrag);
         }
     }
+    // Neighbours in the store mostly share their group occurrence, which the
+    // first of them has stored with its own parents.
+    std::optional<RtInternalIdentifier> letzteEltern;
     for (const auto* eintrag : zugelassen) {
         const RtInternalIdentifier& id = eintrag->first;
         const std::string& pfad =
             eintrag->second.feld != nullptr ? *eintrag->second.feld->pfad : angaben.pfad(id.getName());
         std::optional<RtInternalIdentifier> eltern = getElternIdentifier(id, pfad);
+        if (eltern && letzteEltern && *eltern == *letzteEltern) {
+            continue;
+        }
+        letzteEltern = eltern;
         while (eltern &&
                wertSpeicher.try_emplace(*eltern, AngenommenerWert{WERT_VORHANDEN, WERT_VORHANDEN}).second) {
             eltern = getElternIdentifier(*eltern, angaben.pfad(eltern->getName()));

@@ -16,6 +16,7 @@
 
 namespace sarvekrules_42_0 {
 
+class FeldWerteIteratorWrapper;
 class IDaten;
 class IDefdatenSteuernummer;
 class IErgebnis;
@@ -61,15 +62,16 @@ private:
     };
     using WertSpeicher = std::map<RtInternalIdentifier, AngenommenerWert>;
 
-    void pruefeFeld(const IIdentifier* feld, const FeldPruefAngaben& angaben,
-                    const CheckState::Register* filterMap);
+    // The entry's value is read from the walk, at the entry.
+    void pruefeFeld(const IIdentifier* feld, const FeldWerteIteratorWrapper& eintrag,
+                    const FeldPruefAngaben& angaben, const CheckState::Register* filterMap);
     bool pruefeIndexAnzahl(const IIdentifier* feld, std::size_t erwartet);
     bool pruefeMindestIndizes(const IIdentifier* feld);
     bool pruefeHoechstIndizes(const IIdentifier* feld, const std::vector<long>& maxima);
     bool pruefeUsb(const IIdentifier* feld, int maxUsb);
     int pruefeWert(const std::string& wert, const IIdentifier* feld, const FeldPruefAngaben& angaben);
     bool zeichenErlaubt(const std::string& wert, const FeldPruefAngaben& angaben) const;
-    void pruefeContainerEintrag(const IIdentifier* feld);
+    void pruefeContainerEintrag(const IIdentifier* feld, const FeldWerteIteratorWrapper& eintrag);
     void speichereWert(RtInternalIdentifier id, std::string angegeben, std::string intern);
     void ergaenzeEltern(const CheckState::Register* filterMap);
     void uebertrageWerte(const CheckState::Register* filterMap);
