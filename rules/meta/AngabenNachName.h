@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace sarvekrules_42_0 {
 
@@ -20,6 +21,17 @@ public:
             gefunden = angaben.emplace(name, sammle()).first;
         }
         return gefunden->second;
+    }
+    // Null when nothing is kept for the name.
+    const Angaben* finde(const std::string& name) const {
+        const std::lock_guard<std::mutex> sperre(mutex);
+        auto gefunden = angaben.find(name);
+        return gefunden == angaben.end() ? nullptr : &gefunden->second;
+    }
+    // What another request kept meanwhile stays.
+    const Angaben& behalte(const std::string& name, Angaben neu) const {
+        const std::lock_guard<std::mutex> sperre(mutex);
+        return angaben.emplace(name, std::move(neu)).first->second;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "rules/meta/MetaDataValidierungIntern.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "rules/interfaces/IMetaFeld.h"
 #include "rules/interfaces/IMetaRegel.h"
@@ -259,7 +260,16 @@ const SortInfo& MetaDataValidierungIntern::getSortInfo() const {
 }
 
 const FeldPruefAngaben& MetaDataValidierungIntern::getFeldPruefAngaben(const std::string& name) const {
-    return pruefAngaben.fuer(name, [&] { return sammleFeldPruefAngaben(*this, name); });
+    if (const FeldPruefAngaben* bekannt = pruefAngaben.finde(name)) {
+        return *bekannt;
+    }
+    FeldPruefAngaben neu = sammleFeldPruefAngaben(*this, name);
+    if (neu.uniqueName == nullptr) {
+        // Not kept: blocks may bring any number of names of no field.
+        static const FeldPruefAngaben keinFeld;
+        return keinFeld;
+    }
+    return pruefAngaben.behalte(name, std::move(neu));
 }
 
 const FeldAngaben& MetaDataValidierungIntern::getFeldAngaben(const std::string& name) const {

@@ -72,7 +72,8 @@ public:
     int getMaxZeile(const std::string& uniqueName) const override;
     const SortInfo& getSortInfo() const override;
 
-    // Gathered on first request and shared by every check of the Datenart.
+    // Gathered on first request and shared by every check of the Datenart;
+    // nothing is kept for a name of no field or one the view does not know.
     const FeldPruefAngaben& getFeldPruefAngaben(const std::string& name) const;
     const FeldAngaben& getFeldAngaben(const std::string& name) const;
 
