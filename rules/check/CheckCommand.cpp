@@ -340,6 +340,9 @@ void CheckCommand::ergaenzeEltern(const CheckState::Register* filterMap) {
             zugelassen.push_back(&eintrag);
         }
     }
+    const auto neuVorhanden = [this](const RtInternalIdentifier& gruppe) {
+        return wertSpeicher.try_emplace(gruppe, AngenommenerWert{WERT_VORHANDEN, WERT_VORHANDEN}).second;
+    };
     // Neighbours in the store mostly share their group occurrence, which the
     // first of them has stored with its own parents.
     std::optional<RtInternalIdentifier> letzteEltern;
@@ -347,13 +350,16 @@ void CheckCommand::ergaenzeEltern(const CheckState::Register* filterMap) {
         const RtInternalIdentifier& id = eintrag->first;
         const std::string& pfad =
             eintrag->second.feld != nullptr ? *eintrag->second.feld->pfad : angaben.pfad(id.getName());
-        std::optional<RtInternalIdentifier> eltern = getElternIdentifier(id, pfad);
-        if (eltern && letzteEltern && *eltern == *letzteEltern) {
+        if (letzteEltern && istElternIdentifier(*letzteEltern, id, pfad)) {
             continue;
         }
-        letzteEltern = eltern;
-        while (eltern &&
-               wertSpeicher.try_emplace(*eltern, AngenommenerWert{WERT_VORHANDEN, WERT_VORHANDEN}).second) {
+        letzteEltern = getElternIdentifier(id, pfad);
+        if (!letzteEltern || !neuVorhanden(*letzteEltern)) {
+            continue;
+        }
+        std::optional<RtInternalIdentifier> eltern =
+            getElternIdentifier(*letzteEltern, angaben.pfad(letzteEltern->getName()));
+        while (eltern && neuVorhanden(*eltern)) {
             eltern = getElternIdentifier(*eltern, angaben.pfad(eltern->getName()));
         }
     }

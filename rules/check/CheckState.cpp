@@ -74,12 +74,17 @@ void CheckState::registriereIndizes(const RtInternalIdentifier& id, const FeldAn
     std::size_t m = indizes.size();
     if (feld.eindeutig && !indizes.empty()) {
         const int letzter = indizes.back();
-        std::vector<int> eltern;
-        eltern.reserve(indizes.size());
-        id.getArtUndElternIndizes(eltern);
-        auto [eintrag, neu] =
-            letzteIndizes[id.getName()].hoechsterLetzterIndex.try_emplace(std::move(eltern), letzter);
-        if (!neu) {
+        elternPuffer.clear();
+        id.getArtUndElternIndizes(elternPuffer);
+        EindeutigesFeld*& eindeutig = eindeutigNachFeld[&feld];
+        if (eindeutig == nullptr) {
+            eindeutig = &letzteIndizes[id.getName()];
+        }
+        std::map<std::vector<int>, int>& hoechste = eindeutig->hoechsterLetzterIndex;
+        auto eintrag = hoechste.find(elternPuffer);
+        if (eintrag == hoechste.end()) {
+            hoechste.emplace(elternPuffer, letzter);
+        } else {
             eintrag->second = std::max(eintrag->second, letzter);
         }
         maxUsb = std::max(maxUsb, letzter);

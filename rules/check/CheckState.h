@@ -119,6 +119,9 @@ private:
     // First, since the register and the USB numbering read through it.
     FeldAngabenCache angaben;
     std::map<std::string, EindeutigesFeld> letzteIndizes;
+    // The entries of letzteIndizes by their field's record, one per name: a
+    // look-up by name compares texts.
+    std::unordered_map<const FeldAngaben*, EindeutigesFeld*> eindeutigNachFeld;
     std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>, IdentifierHash> werte;
     std::set<RtInternalIdentifier> ausgeschlosseneFelder;
     std::set<RtExternalIdentifier> ungueltigeEingaben;
@@ -143,6 +146,8 @@ private:
     std::set<RtInternalIdentifier> ausgeschlosseneGruppen;
     std::vector<int> maxIndexWeitereEbenen{1};
     VorhandeneIndizes vorhandeneIndizes;
+    // Reused for every stored value, to look its enclosing indices up.
+    std::vector<int> elternPuffer;
 };
 
 }  // namespace sarvekrules_42_0

@@ -49,7 +49,14 @@ void UsbIndexInfo::registriereWert(const RtInternalIdentifier& id, const std::st
 void UsbIndexInfo::registriereWert(const RtInternalIdentifier& id, const std::string& intern,
                                    const FeldAngaben& feld) {
     if (!hatUsbIndexFelder) {
-        zuordnen(usbSchluessel(id, false, feld), id.getArt(), id.getArt());
+        // Numbers the art itself; the values of one form and art, which
+        // mostly follow each other, all give the same entries.
+        std::string s = usbSchluessel(id, false, feld);
+        if (zuletztZugeordnet && zuletztZugeordnet->second == id.getArt() && zuletztZugeordnet->first == s) {
+            return;
+        }
+        zuordnen(s, id.getArt(), id.getArt());
+        zuletztZugeordnet.emplace(std::move(s), id.getArt());
         return;
     }
     if (!istUsbIndexFeld(id.getName())) {

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "rules/check/FeldAngabenCache.h"
 
@@ -54,6 +56,8 @@ private:
     std::map<int, int> eintraege;
     std::map<int, int> nummern;
     int zaehler = 0;
+    // Without USB index fields: the form key and art registered last.
+    std::optional<std::pair<std::string, int>> zuletztZugeordnet;
     bool hatUsbIndexFelder;
     bool fehlerhaft = false;
     const IMetaDataValidierung* meta;

@@ -15,7 +15,9 @@ constexpr int SCHLUESSEL_EBENE = -4;
 void VorhandeneIndizes::fuegeHinzu(const RtInternalIdentifier& id) {
     // Longest prefix first, so that one list serves every level. A prefix
     // already present came with all of its own, here and in the copies.
-    std::vector<int> praefix = id.getArtUndIndizes();
+    std::vector<int>& praefix = puffer;
+    praefix.clear();
+    id.getArtUndIndizes(praefix);
     for (; !praefix.empty(); praefix.pop_back()) {
         const std::size_t k = praefix.size() - 1;
         if (!fuegeEin(ebenen, k, praefix)) {

@@ -44,6 +44,8 @@ private:
     // Per normalised position p, the prefixes that reach p (length > p), with
     // -4 at p.
     mutable std::map<int, Ebenen> normalisiert;
+    // Reused by fuegeHinzu, which adds many occurrences.
+    std::vector<int> puffer;
 };
 
 }  // namespace sarvekrules_42_0
