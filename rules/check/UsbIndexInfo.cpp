@@ -52,11 +52,10 @@ void UsbIndexInfo::registriereWert(const RtInternalIdentifier& id, const std::st
         // Numbers the art itself; the values of one form and art, which
         // mostly follow each other, all give the same entries.
         std::string s = usbSchluessel(id, false, feld);
-        if (zuletztZugeordnet && zuletztZugeordnet->second == id.getArt() && zuletztZugeordnet->first == s) {
-            return;
+        if (!istZuletztZugeordnet(s, id.getArt())) {
+            zuordnen(s, id.getArt(), id.getArt());
+            zuletztZugeordnet.emplace(std::move(s), id.getArt());
         }
-        zuordnen(s, id.getArt(), id.getArt());
-        zuletztZugeordnet.emplace(std::move(s), id.getArt());
         return;
     }
     if (!istUsbIndexFeld(id.getName())) {
@@ -107,7 +106,10 @@ int UsbIndexInfo::getInternenUsbIndex(const RtInternalIdentifier& id, const Feld
     if (art == 0 || art == -2 || feld.maxUsb == -2) {
         return art;
     }
-    const std::string s = usbSchluessel(id, true, feld);
+    std::string s = usbSchluessel(id, true, feld);
+    if (!hatUsbIndexFelder && istZuletztZugeordnet(s, art)) {
+        return nummerFuer(art);
+    }
     std::map<int, int>& nach = nachSchluessel[s];
     auto bekannt = nach.find(art);
     int z = 0;
@@ -125,7 +127,14 @@ int UsbIndexInfo::getInternenUsbIndex(const RtInternalIdentifier& id, const Feld
         vonSchluessel[s][z] = art;
         nach[art] = z;
     }
+    if (!hatUsbIndexFelder) {
+        zuletztZugeordnet.emplace(std::move(s), art);
+    }
     return z;
+}
+
+bool UsbIndexInfo::istZuletztZugeordnet(const std::string& s, int art) const {
+    return zuletztZugeordnet && zuletztZugeordnet->second == art && zuletztZugeordnet->first == s;
 }
 
 int UsbIndexInfo::getExternenUsbIndex(const RtInternalIdentifier& id) const {

@@ -50,13 +50,15 @@ private:
     // The number of USB value w, given a new one when w is new.
     int nummerFuer(int w);
     void zuordnen(const std::string& s, int art, int w);
+    bool istZuletztZugeordnet(const std::string& s, int art) const;
 
     std::map<std::string, std::map<int, int>> vonSchluessel;
     std::map<std::string, std::map<int, int>> nachSchluessel;
     std::map<int, int> eintraege;
     std::map<int, int> nummern;
     int zaehler = 0;
-    // Without USB index fields: the form key and art registered last.
+    // Without USB index fields: the form key and art whose entries were
+    // made or read last; the art is its own value, so they stay as made.
     std::optional<std::pair<std::string, int>> zuletztZugeordnet;
     bool hatUsbIndexFelder;
     bool fehlerhaft = false;
