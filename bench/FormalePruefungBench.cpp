@@ -21,6 +21,7 @@
 #include "rules/meta/DatenImpl.h"
 #include "rules/meta/ErgebnisFacade.h"
 #include "rules/meta/VorhandeneIndizes.h"
+#include "rules/values/DarstellungsKonverter.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -71,18 +72,38 @@ void BM_PruefeFormal(benchmark::State& state) {
         block.setWert(&w.id, w.text);
     }
     ValidatorInternDummy validator;
-    const uint64_t vorher = xarc::testing::allocationCount();
-    for (auto _ : state) {
+    const auto pruefe = [&] {
         CheckCommand befehl(&validator, &d.meta(), nullptr, &block);
         ErgebnisFacade ergebnis;
         befehl.pruefeFormal(nullptr, &ergebnis);
         if (!ergebnis.getErgebnisse().empty()) {
             state.SkipWithError("the clean block has findings");
         }
+    };
+    // The first check of the Datenart gathers the view's records of its
+    // names; the checks after it, as of every later block, are measured.
+    pruefe();
+    const uint64_t vorher = xarc::testing::allocationCount();
+    for (auto _ : state) {
+        pruefe();
     }
     zaehle(state, werte.size(), vorher);
 }
 BENCHMARK(BM_PruefeFormal)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Not inlined, so that callgrind can count it alone (formale_pruefung_ratio.sh).
+__attribute__((noinline)) void nurFormatArbeit(const std::vector<Wert>& werte,
+                                               const std::vector<const IFormatDefinition*>& formate,
+                                               const DarstellungsKonverter& konverter,
+                                               ErgebnisFacade& ergebnis) {
+    const IMetaDataValidierung* meta = &benchsupport::datenart().meta();
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        const FormatCheckContext kontext(werte[i].text, &werte[i].id, &ergebnis, false, &konverter, nullptr,
+                                         nullptr, nullptr, false);
+        benchmark::DoNotOptimize(formate[i]->checkValue(kontext, meta));
+        benchmark::DoNotOptimize(formate[i]->convertValue(werte[i].text, konverter, false, nullptr));
+    }
+}
 
 void BM_NurFormatArbeit(benchmark::State& state) {
     const auto& d = benchsupport::datenart();
@@ -97,12 +118,7 @@ void BM_NurFormatArbeit(benchmark::State& state) {
     ErgebnisFacade ergebnis;
     const uint64_t vorher = xarc::testing::allocationCount();
     for (auto _ : state) {
-        for (std::size_t i = 0; i < werte.size(); ++i) {
-            const FormatCheckContext kontext(werte[i].text, &werte[i].id, &ergebnis, false, &konverter,
-                                             nullptr, nullptr, nullptr, false);
-            benchmark::DoNotOptimize(formate[i]->checkValue(kontext, &d.meta()));
-            benchmark::DoNotOptimize(formate[i]->convertValue(werte[i].text, konverter, false, nullptr));
-        }
+        nurFormatArbeit(werte, formate, konverter, ergebnis);
     }
     zaehle(state, werte.size(), vorher);
 }

@@ -74,8 +74,7 @@ CheckCommand::CheckCommand(IValidatorIntern* validator, const ValidierungsModus&
       checkState(meta, &this->modus, &konverter),
       zeichenTester(&meta->getErlaubteZeichen()),
       melden(modus.meldeModus != 1),
-      defdaten(modus.defdaten),
-      pruefAngaben(meta) {}
+      defdaten(modus.defdaten) {}
 
 IDaten& CheckCommand::daten() const {
     IDaten* daten = checkState.getDaten();
@@ -119,11 +118,11 @@ void CheckCommand::pruefeFormal(const std::set<RtInternalIdentifier>* filter, IE
     for (; eintraege.isValid(); eintraege.next()) {
         const IIdentifier* feld = eintraege.getIdentifier();
         const std::string& name = feld->getName();
-        FeldPruefAngaben& angaben = pruefAngaben.fuer(name);
+        const FeldPruefAngaben& angaben = checkState.getFeldAngaben().pruefAngabenFuer(name);
         if (angaben.uniqueName != nullptr) {
-            pruefeFeld(feld, angaben, filterMap);
+            pruefeFeld(feld, eintraege, angaben, filterMap);
         } else if (meta->hatMetaContainer(name) && !meta->isFeldnamenEindeutig()) {
-            pruefeContainerEintrag(feld);
+            pruefeContainerEintrag(feld, eintraege);
         } else {
             checkState.merkeUnbekannt(feld);
         }
@@ -137,8 +136,8 @@ void CheckCommand::pruefeFormal(const std::set<RtInternalIdentifier>* filter, IE
     wertSpeicher.clear();
 }
 
-void CheckCommand::pruefeFeld(const IIdentifier* feld, FeldPruefAngaben& angaben,
-                              const CheckState::Register* filterMap) {
+void CheckCommand::pruefeFeld(const IIdentifier* feld, const FeldWerteIteratorWrapper& eintrag,
+                              const FeldPruefAngaben& angaben, const CheckState::Register* filterMap) {
     const std::string& uniqueName = *angaben.uniqueName;
     const std::vector<long>& maxima = pflichtEbenen(*angaben.maxima, feld->getName());
     if (!pruefeIndexAnzahl(feld, maxima.size()) || !pruefeMindestIndizes(feld) ||
@@ -161,7 +160,7 @@ void CheckCommand::pruefeFeld(const IIdentifier* feld, FeldPruefAngaben& angaben
         speichereWert(std::move(id), WERT_VORHANDEN, WERT_VORHANDEN);
         return;
     }
-    std::string wert = daten().getWert(feld);
+    std::string wert = eintrag.getWert();
     if (utf8Length(wert) > MAX_WERTLAENGE) {
         melde(feld, FormaleFehlerKeys::wertZuLang, getFormalFehlertext(75, meta->istQuelldatenart()), true);
         checkState.merkeUngueltigeEingabe(feld);
@@ -266,7 +265,8 @@ bool CheckCommand::pruefeUsb(const IIdentifier* feld, int m) {
     return false;
 }
 
-int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier* feld, FeldPruefAngaben& angaben) {
+int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier* feld,
+                             const FeldPruefAngaben& angaben) {
     const bool pamo = meta->istQuelldatenart();
     int fehlerId = 0;
     const char* fehlerKey = nullptr;
@@ -292,13 +292,9 @@ int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier* feld, F
     return angaben.format->checkValue(kontext, meta);
 }
 
-bool CheckCommand::zeichenErlaubt(const std::string& wert, FeldPruefAngaben& angaben) const {
+bool CheckCommand::zeichenErlaubt(const std::string& wert, const FeldPruefAngaben& angaben) const {
     if (!angaben.enumeration) {
-        const std::string* feldtyp = boost::any_cast<std::string>(&angaben.format->getProperty("Feldtyp"));
-        if (feldtyp == nullptr) {
-            throw boost::bad_any_cast();
-        }
-        angaben.enumeration = *feldtyp == "Enumeration";
+        throw boost::bad_any_cast();
     }
     if (*angaben.enumeration && konverter.isKonvertiereEnumerationen()) {
         return true;
@@ -306,54 +302,87 @@ bool CheckCommand::zeichenErlaubt(const std::string& wert, FeldPruefAngaben& ang
     return zeichenTester.test(wert);
 }
 
-void CheckCommand::pruefeContainerEintrag(const IIdentifier* feld) {
+void CheckCommand::pruefeContainerEintrag(const IIdentifier* feld, const FeldWerteIteratorWrapper& eintrag) {
     const std::vector<long>& maxima =
         pflichtEbenen(meta->getMaxIndicesContainer(feld->getName()), feld->getName());
     if (!pruefeIndexAnzahl(feld, maxima.size()) || !pruefeMindestIndizes(feld) ||
         !pruefeHoechstIndizes(feld, maxima)) {
         return;
     }
-    const std::string wert = daten().getWert(feld);
+    const std::string wert = eintrag.getWert();
     if (!wert.empty()) {
-        wertSpeicher.emplace(RtInternalIdentifier(feld->getName(), feld->getIndexListe(), feld->getArt()),
-                             std::make_pair(wert, wert));
+        wertSpeicher.try_emplace(RtInternalIdentifier(feld->getName(), feld->getIndexListe(), feld->getArt()),
+                                 AngenommenerWert{wert, wert});
     }
 }
 
 void CheckCommand::speichereWert(RtInternalIdentifier id, std::string angegeben, std::string intern) {
     const auto [eintrag, neu] =
-        wertSpeicher.emplace(std::move(id), std::make_pair(std::move(angegeben), std::move(intern)));
+        wertSpeicher.try_emplace(std::move(id), AngenommenerWert{std::move(angegeben), std::move(intern)});
+    if (!neu) {
+        return;
+    }
     const RtInternalIdentifier& gespeichert = eintrag->first;
-    if (neu && checkState.getFeldAngaben().fuer(gespeichert.getName()).maxUsb != -2) {
-        checkState.getUsbIndexInfo().registriereWert(gespeichert, eintrag->second.second);
+    AngenommenerWert& wert = eintrag->second;
+    wert.feld = &checkState.getFeldAngaben().fuer(gespeichert.getName());
+    if (wert.feld->maxUsb != -2) {
+        checkState.getUsbIndexInfo().registriereWert(gespeichert, wert.intern, *wert.feld);
+    }
+}
+
+// Without unique field names every admitted value brings its enclosing
+// group occurrences, as present.
+void CheckCommand::ergaenzeEltern(const CheckState::Register* filterMap) {
+    const FeldAngabenCache& angaben = checkState.getFeldAngaben();
+    std::vector<const WertSpeicher::value_type*> zugelassen;
+    for (const auto& eintrag : wertSpeicher) {
+        if (findeImRegisterOderOffen(filterMap, eintrag.first)) {
+            zugelassen.push_back(&eintrag);
+        }
+    }
+    const auto neuVorhanden = [this](const RtInternalIdentifier& gruppe) {
+        return wertSpeicher.try_emplace(gruppe, AngenommenerWert{WERT_VORHANDEN, WERT_VORHANDEN}).second;
+    };
+    // Neighbours in the store mostly share their group occurrence, which the
+    // first of them has stored with its own parents.
+    std::optional<RtInternalIdentifier> letzteEltern;
+    for (const auto* eintrag : zugelassen) {
+        const RtInternalIdentifier& id = eintrag->first;
+        const std::string& pfad =
+            eintrag->second.feld != nullptr ? *eintrag->second.feld->pfad : angaben.pfad(id.getName());
+        if (letzteEltern && istElternIdentifier(*letzteEltern, id, pfad)) {
+            continue;
+        }
+        letzteEltern = getElternIdentifier(id, pfad);
+        if (!letzteEltern || !neuVorhanden(*letzteEltern)) {
+            continue;
+        }
+        std::optional<RtInternalIdentifier> eltern =
+            getElternIdentifier(*letzteEltern, angaben.pfad(letzteEltern->getName()));
+        while (eltern && neuVorhanden(*eltern)) {
+            eltern = getElternIdentifier(*eltern, angaben.pfad(eltern->getName()));
+        }
     }
 }
 
 void CheckCommand::uebertrageWerte(const CheckState::Register* filterMap) {
     if (!meta->isFeldnamenEindeutig()) {
-        std::vector<RtInternalIdentifier> zugelassen;
-        for (const auto& eintrag : wertSpeicher) {
-            if (findeImRegisterOderOffen(filterMap, eintrag.first)) {
-                zugelassen.push_back(eintrag.first);
-            }
-        }
-        for (const RtInternalIdentifier& id : zugelassen) {
-            const FeldAngabenCache& angaben = checkState.getFeldAngaben();
-            std::optional<RtInternalIdentifier> eltern = getElternIdentifier(id, angaben.pfad(id.getName()));
-            while (eltern &&
-                   wertSpeicher.emplace(*eltern, std::make_pair(WERT_VORHANDEN, WERT_VORHANDEN)).second) {
-                eltern = getElternIdentifier(*eltern, angaben.pfad(eltern->getName()));
-            }
-        }
+        ergaenzeEltern(filterMap);
     }
     UsbIndexInfo& usb = checkState.getUsbIndexInfo();
     for (auto eintrag = wertSpeicher.begin(); eintrag != wertSpeicher.end();) {
         // Taken out, so that the identifier and its texts move into the state.
         auto knoten = wertSpeicher.extract(eintrag++);
         RtInternalIdentifier& id = knoten.key();
-        id.setArt(usb.getInternenUsbIndex(id));
-        checkState.setzeWert(std::move(id), std::move(knoten.mapped().first),
-                             std::move(knoten.mapped().second));
+        AngenommenerWert& wert = knoten.mapped();
+        if (wert.feld == nullptr) {
+            id.setArt(usb.getInternenUsbIndex(id));
+            checkState.setzeWert(std::move(id), std::move(wert.angegeben), std::move(wert.intern));
+        } else {
+            id.setArt(usb.getInternenUsbIndex(id, *wert.feld));
+            checkState.setzeWert(std::move(id), std::move(wert.angegeben), std::move(wert.intern),
+                                 *wert.feld);
+        }
     }
     checkState.vervollstaendige();
 }

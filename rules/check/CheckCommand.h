@@ -10,13 +10,13 @@
 #include "rules/base/LoggerImpl.h"
 #include "rules/base/ValidationLogger.h"
 #include "rules/check/CheckState.h"
-#include "rules/check/FeldPruefAngaben.h"
 #include "rules/check/LegalCharTester.h"
 #include "rules/check/ValidierungsModus.h"
 #include "rules/values/DarstellungsKonverter.h"
 
 namespace sarvekrules_42_0 {
 
+class FeldWerteIteratorWrapper;
 class IDaten;
 class IDefdatenSteuernummer;
 class IErgebnis;
@@ -54,18 +54,26 @@ public:
     IValidatorIntern* getValidator() const { return validator; }
 
 private:
-    using WertSpeicher = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+    // A value taken for the state, with its field's record once looked up.
+    struct AngenommenerWert {
+        std::string angegeben;
+        std::string intern;
+        const FeldAngaben* feld = nullptr;
+    };
+    using WertSpeicher = std::map<RtInternalIdentifier, AngenommenerWert>;
 
-    void pruefeFeld(const IIdentifier* feld, FeldPruefAngaben& angaben,
-                    const CheckState::Register* filterMap);
+    // The entry's value is read from the walk, at the entry.
+    void pruefeFeld(const IIdentifier* feld, const FeldWerteIteratorWrapper& eintrag,
+                    const FeldPruefAngaben& angaben, const CheckState::Register* filterMap);
     bool pruefeIndexAnzahl(const IIdentifier* feld, std::size_t erwartet);
     bool pruefeMindestIndizes(const IIdentifier* feld);
     bool pruefeHoechstIndizes(const IIdentifier* feld, const std::vector<long>& maxima);
     bool pruefeUsb(const IIdentifier* feld, int maxUsb);
-    int pruefeWert(const std::string& wert, const IIdentifier* feld, FeldPruefAngaben& angaben);
-    bool zeichenErlaubt(const std::string& wert, FeldPruefAngaben& angaben) const;
-    void pruefeContainerEintrag(const IIdentifier* feld);
+    int pruefeWert(const std::string& wert, const IIdentifier* feld, const FeldPruefAngaben& angaben);
+    bool zeichenErlaubt(const std::string& wert, const FeldPruefAngaben& angaben) const;
+    void pruefeContainerEintrag(const IIdentifier* feld, const FeldWerteIteratorWrapper& eintrag);
     void speichereWert(RtInternalIdentifier id, std::string angegeben, std::string intern);
+    void ergaenzeEltern(const CheckState::Register* filterMap);
     void uebertrageWerte(const CheckState::Register* filterMap);
     void meldeUnbekannteFelder();
     void melde(const IIdentifier* feld, const char* fehlerKey, const std::string& text, bool mitLog);
@@ -86,7 +94,6 @@ private:
     // For one check.
     IErgebnis* ergebnis = nullptr;
     WertSpeicher wertSpeicher;
-    FeldPruefAngabenCache pruefAngaben;
 };
 
 // The empty map of named objects that a take-over hands to generated code.

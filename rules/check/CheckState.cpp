@@ -58,22 +58,33 @@ void CheckState::merkeUnbekannt(const IIdentifier* feld) {
 }
 
 void CheckState::setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern) {
-    schluesselRegister.registriereWert(id, intern);
-    registriereIndizes(id);
-    werte.emplace(std::move(id), std::make_pair(std::move(angegeben), std::move(intern)));
+    const FeldAngaben& feld = angaben.fuer(id.getName());
+    setzeWert(std::move(id), std::move(angegeben), std::move(intern), feld);
 }
 
-void CheckState::registriereIndizes(const RtInternalIdentifier& id) {
+void CheckState::setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern,
+                           const FeldAngaben& feld) {
+    schluesselRegister.registriereWert(id, intern, feld);
+    registriereIndizes(id, feld);
+    werte.try_emplace(std::move(id), std::move(angegeben), std::move(intern));
+}
+
+void CheckState::registriereIndizes(const RtInternalIdentifier& id, const FeldAngaben& feld) {
     const std::vector<int>& indizes = id.getIndexListe();
     std::size_t m = indizes.size();
-    const FeldAngaben& feld = angaben.fuer(id.getName());
     if (feld.eindeutig && !indizes.empty()) {
         const int letzter = indizes.back();
-        std::vector<int> eltern;
-        id.getArtUndElternIndizes(eltern);
-        auto [eintrag, neu] =
-            letzteIndizes[id.getName()].hoechsterLetzterIndex.emplace(std::move(eltern), letzter);
-        if (!neu) {
+        elternPuffer.clear();
+        id.getArtUndElternIndizes(elternPuffer);
+        EindeutigesFeld*& eindeutig = eindeutigNachFeld[&feld];
+        if (eindeutig == nullptr) {
+            eindeutig = &letzteIndizes[id.getName()];
+        }
+        std::map<std::vector<int>, int>& hoechste = eindeutig->hoechsterLetzterIndex;
+        auto eintrag = hoechste.find(elternPuffer);
+        if (eintrag == hoechste.end()) {
+            hoechste.emplace(elternPuffer, letzter);
+        } else {
             eintrag->second = std::max(eintrag->second, letzter);
         }
         maxUsb = std::max(maxUsb, letzter);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/check/FeldAngaben.h"
+#include "rules/check/FeldAngabenCache.h"
 #include "rules/check/SchluesselRegister.h"
 #include "rules/check/UsbIndexInfo.h"
 #include "rules/meta/IdentifierHash.h"
@@ -52,6 +52,9 @@ public:
     void merkeUnbekannt(const IIdentifier* feld);
     // An equal identifier already stored keeps its values.
     void setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern);
+    // With the field's record at hand.
+    void setzeWert(RtInternalIdentifier id, std::string angegeben, std::string intern,
+                   const FeldAngaben& feld);
     void vervollstaendige();
     void uebernehmeUngueltigeEingaben();
     void markiereUngueltig(const RtInternalIdentifier& id);
@@ -108,7 +111,7 @@ public:
     void getUngueltigeEingaben(std::set<const IIdentifier*>& out) const;
 
 private:
-    void registriereIndizes(const RtInternalIdentifier& id);
+    void registriereIndizes(const RtInternalIdentifier& id, const FeldAngaben& feld);
     void schliesseAus(const RtInternalIdentifier& id);
     RtExternalIdentifier toExternalIdentifier(const RtInternalIdentifier& id) const;
     const std::string& getSpaltenWert(const RtInternalIdentifier& id, const std::string& intern) const;
@@ -117,6 +120,9 @@ private:
     // First, since the register and the USB numbering read through it.
     FeldAngabenCache angaben;
     std::map<std::string, EindeutigesFeld> letzteIndizes;
+    // The entries of letzteIndizes by their field's record, one per name: a
+    // look-up by name compares texts.
+    std::unordered_map<const FeldAngaben*, EindeutigesFeld*> eindeutigNachFeld;
     std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>, IdentifierHash> werte;
     std::set<RtInternalIdentifier> ausgeschlosseneFelder;
     std::set<RtExternalIdentifier> ungueltigeEingaben;
@@ -141,6 +147,8 @@ private:
     std::set<RtInternalIdentifier> ausgeschlosseneGruppen;
     std::vector<int> maxIndexWeitereEbenen{1};
     VorhandeneIndizes vorhandeneIndizes;
+    // Reused for every stored value, to look its enclosing indices up.
+    std::vector<int> elternPuffer;
 };
 
 }  // namespace sarvekrules_42_0

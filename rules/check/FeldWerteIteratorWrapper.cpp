@@ -58,6 +58,10 @@ const IIdentifier* FeldWerteIteratorWrapper::getIdentifier() const {
     return identifier;
 }
 
+std::string FeldWerteIteratorWrapper::getWert() const {
+    return iterator->getWert();
+}
+
 void FeldWerteIteratorWrapper::next() {
     if (trace()) {
         logger->trace("FeldWerteIterator @" + adresse() + " wird weitergeschaltet.");

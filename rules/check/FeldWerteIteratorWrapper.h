@@ -20,6 +20,8 @@ public:
     bool isValid() const;
     // Past the end throws std::runtime_error.
     const IIdentifier* getIdentifier() const;
+    // The current value, untraced: the block's value of getIdentifier().
+    std::string getWert() const;
     void next();
 
 private:

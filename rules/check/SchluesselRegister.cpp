@@ -31,10 +31,17 @@ SchluesselRegister::SchluesselRegister(const IMetaDataValidierung* meta)
       mitSchluesselfeldern(meta->getIndexFieldsDatenart()) {}
 
 void SchluesselRegister::registriereWert(const RtInternalIdentifier& id, const std::string& intern) {
-    if (angaben.fuer(id.getName()).indexFeld) {
+    registriereWert(id, intern, angaben.fuer(id.getName()));
+}
+
+void SchluesselRegister::registriereWert(const RtInternalIdentifier& id, const std::string& intern,
+                                         const FeldAngaben& feld) {
+    if (feld.indexFeld) {
         registriereSchluessel(id, intern);
     }
-    registriereGruppenVorkommen(id);
+    if (mitSchluesselfeldern) {
+        registriereGruppenVorkommen(id, *feld.pfad);
+    }
 }
 
 void SchluesselRegister::registriereSchluessel(const RtInternalIdentifier& id, const std::string& wert) {
@@ -45,10 +52,13 @@ void SchluesselRegister::registriereSchluessel(const RtInternalIdentifier& id, c
 }
 
 void SchluesselRegister::registriereGruppenVorkommen(const RtInternalIdentifier& id) {
-    if (!mitSchluesselfeldern) {
-        return;
+    if (mitSchluesselfeldern) {
+        registriereGruppenVorkommen(id, angaben.pfad(id.getName()));
     }
-    const std::string& pfad = angaben.pfad(id.getName());
+}
+
+void SchluesselRegister::registriereGruppenVorkommen(const RtInternalIdentifier& id,
+                                                     const std::string& pfad) {
     const std::string gruppe = meta->hatMetaContainer(pfad) ? pfad : parentPath(pfad);
     const std::vector<int>& indizes = id.getIndexListe();
     for (const std::string& q : getSchluesselfeldPfade(gruppe)) {

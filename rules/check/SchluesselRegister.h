@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/check/FeldAngaben.h"
+#include "rules/check/FeldAngabenCache.h"
 
 namespace sarvekrules_42_0 {
 
@@ -24,6 +24,8 @@ public:
     SchluesselRegister(const IMetaDataValidierung* meta, const FeldAngabenCache& angaben);
 
     void registriereWert(const RtInternalIdentifier& id, const std::string& intern);
+    // With the field's record at hand.
+    void registriereWert(const RtInternalIdentifier& id, const std::string& intern, const FeldAngaben& feld);
     void registriereSchluessel(const RtInternalIdentifier& id, const std::string& wert);
     void registriereGruppenVorkommen(const RtInternalIdentifier& id);
     // The key-field paths of the group and its enclosing groups, cached.
@@ -46,6 +48,8 @@ public:
     std::set<RtInternalIdentifier> ermittleFehlendeSchluessel();
 
 private:
+    void registriereGruppenVorkommen(const RtInternalIdentifier& id, const std::string& pfad);
+
     const IMetaDataValidierung* meta;
     std::map<std::string, std::map<std::vector<int>, Schluessel>> schluesselWerte;
     std::map<std::string, std::map<std::vector<int>, std::set<int>>> gruppenVorkommen;

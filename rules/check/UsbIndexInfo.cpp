@@ -21,7 +21,12 @@ UsbIndexInfo::UsbIndexInfo(const IMetaDataValidierung* meta)
       angaben(*eigeneAngaben) {}
 
 std::string UsbIndexInfo::usbSchluessel(const RtInternalIdentifier& id, bool nullAlsEins) const {
-    std::string s = angaben.fuer(id.getName()).vordruck;
+    return usbSchluessel(id, nullAlsEins, angaben.fuer(id.getName()));
+}
+
+std::string UsbIndexInfo::usbSchluessel(const RtInternalIdentifier& id, bool nullAlsEins,
+                                        const FeldAngaben& feld) const {
+    std::string s = feld.vordruck;
     if (hatUsbIndexFelder) {
         int erster = id.getIndexListe().empty() ? 0 : id.getIndexListe().front();
         if (nullAlsEins && erster == 0) {
@@ -38,15 +43,26 @@ bool UsbIndexInfo::istUsbIndexFeld(const std::string& name) const {
 }
 
 void UsbIndexInfo::registriereWert(const RtInternalIdentifier& id, const std::string& intern) {
+    registriereWert(id, intern, angaben.fuer(id.getName()));
+}
+
+void UsbIndexInfo::registriereWert(const RtInternalIdentifier& id, const std::string& intern,
+                                   const FeldAngaben& feld) {
     if (!hatUsbIndexFelder) {
-        zuordnen(usbSchluessel(id, false), id.getArt(), id.getArt());
+        // Numbers the art itself; the values of one form and art, which
+        // mostly follow each other, all give the same entries.
+        std::string s = usbSchluessel(id, false, feld);
+        if (!istZuletztZugeordnet(s, id.getArt())) {
+            zuordnen(s, id.getArt(), id.getArt());
+            zuletztZugeordnet.emplace(std::move(s), id.getArt());
+        }
         return;
     }
     if (!istUsbIndexFeld(id.getName())) {
         return;
     }
     const int w = boost::lexical_cast<int>(intern);
-    const std::string s = usbSchluessel(id, false);
+    const std::string s = usbSchluessel(id, false, feld);
     if (istBelegt(s, w)) {
         fehlerhaft = true;
     } else {
@@ -79,10 +95,21 @@ bool UsbIndexInfo::istBelegt(const std::string& s, int w) const {
 
 int UsbIndexInfo::getInternenUsbIndex(const RtInternalIdentifier& id) {
     const int art = id.getArt();
-    if (art == 0 || art == -2 || angaben.fuer(id.getName()).maxUsb == -2) {
+    if (art == 0 || art == -2) {
         return art;
     }
-    const std::string s = usbSchluessel(id, true);
+    return getInternenUsbIndex(id, angaben.fuer(id.getName()));
+}
+
+int UsbIndexInfo::getInternenUsbIndex(const RtInternalIdentifier& id, const FeldAngaben& feld) {
+    const int art = id.getArt();
+    if (art == 0 || art == -2 || feld.maxUsb == -2) {
+        return art;
+    }
+    std::string s = usbSchluessel(id, true, feld);
+    if (!hatUsbIndexFelder && istZuletztZugeordnet(s, art)) {
+        return nummerFuer(art);
+    }
     std::map<int, int>& nach = nachSchluessel[s];
     auto bekannt = nach.find(art);
     int z = 0;
@@ -100,7 +127,14 @@ int UsbIndexInfo::getInternenUsbIndex(const RtInternalIdentifier& id) {
         vonSchluessel[s][z] = art;
         nach[art] = z;
     }
+    if (!hatUsbIndexFelder) {
+        zuletztZugeordnet.emplace(std::move(s), art);
+    }
     return z;
+}
+
+bool UsbIndexInfo::istZuletztZugeordnet(const std::string& s, int art) const {
+    return zuletztZugeordnet && zuletztZugeordnet->second == art && zuletztZugeordnet->first == s;
 }
 
 int UsbIndexInfo::getExternenUsbIndex(const RtInternalIdentifier& id) const {

@@ -21,7 +21,7 @@ const IIdentifier* DatenIteratorImpl::getIdentifier() const {
 }
 
 std::string DatenIteratorImpl::getWert() const {
-    return aktuell != ende ? daten->getWert(&aktuell->first) : std::string();
+    return aktuell != ende ? aktuell->second : std::string();
 }
 
 }  // namespace sarvekrules_42_0

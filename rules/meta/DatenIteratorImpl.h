@@ -17,7 +17,7 @@ public:
     void next() override;
     // The block's own key.
     const IIdentifier* getIdentifier() const override;
-    // Read from the block afresh.
+    // Read from the block afresh, at the iterator's place.
     std::string getWert() const override;
 
 private:

@@ -1,5 +1,7 @@
 #include "rules/meta/IdentifierAbleitung.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,15 @@
 
 namespace sarvekrules_42_0 {
 
+namespace {
+
+// How many of the indices the enclosing group occurrence keeps.
+std::ptrdiff_t elternIndexAnzahl(const std::vector<int>& indizes) {
+    return static_cast<std::ptrdiff_t>(indizes.size() == 1 ? 1 : indizes.size() - 1);
+}
+
+}  // namespace
+
 std::optional<RtInternalIdentifier> getElternIdentifier(const RtInternalIdentifier& id,
                                                         const std::string& pfad) {
     const std::vector<int>& indizes = id.getIndexListe();
@@ -17,8 +28,22 @@ std::optional<RtInternalIdentifier> getElternIdentifier(const RtInternalIdentifi
     if (gruppe.empty() || indizes.empty()) {
         return std::nullopt;
     }
-    const std::size_t m = indizes.size() == 1 ? 1 : indizes.size() - 1;
-    return RtInternalIdentifier(gruppe, std::vector<int>(indizes.begin(), indizes.begin() + m), id.getArt());
+    return RtInternalIdentifier(
+        gruppe, std::vector<int>(indizes.begin(), indizes.begin() + elternIndexAnzahl(indizes)), id.getArt());
+}
+
+bool istElternIdentifier(const RtInternalIdentifier& eltern, const RtInternalIdentifier& id,
+                         const std::string& pfad) {
+    const std::vector<int>& indizes = id.getIndexListe();
+    const std::vector<int>& elternIndizes = eltern.getIndexListe();
+    if (indizes.empty() || eltern.getArt() != id.getArt() ||
+        static_cast<std::ptrdiff_t>(elternIndizes.size()) != elternIndexAnzahl(indizes) ||
+        !std::equal(elternIndizes.begin(), elternIndizes.end(), indizes.begin()) ||
+        !eltern.getSemanticIndexSpec().istLeer() || !eltern.getSpalte().empty()) {
+        return false;
+    }
+    const std::string gruppe = parentPath(pfad);
+    return !gruppe.empty() && eltern.getName() == gruppe;
 }
 
 RtInternalIdentifier identifierAusIterationState(const std::string& name, const IterationState& state,

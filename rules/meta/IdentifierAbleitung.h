@@ -17,6 +17,9 @@ class IMetaDataValidierung;
 // one). None when that name is empty or `id` has no indices.
 std::optional<RtInternalIdentifier> getElternIdentifier(const RtInternalIdentifier& id,
                                                         const std::string& pfad);
+// Whether getElternIdentifier(id, pfad) is `eltern`, without building it.
+bool istElternIdentifier(const RtInternalIdentifier& eltern, const RtInternalIdentifier& id,
+                         const std::string& pfad);
 
 // The occurrence of `name` at a walk's combination: the art from position 0,
 // the indices after it. The first layer that walks key values (-6) becomes

@@ -1,6 +1,7 @@
 #include "rules/meta/MetaDataValidierungIntern.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "rules/interfaces/IMetaFeld.h"
 #include "rules/interfaces/IMetaRegel.h"
@@ -256,6 +257,23 @@ int MetaDataValidierungIntern::getMaxZeile(const std::string& uniqueName) const 
 
 const SortInfo& MetaDataValidierungIntern::getSortInfo() const {
     return datenartEigenschaft<MetaDatenartVZAppTypen::SortInfo>(Datenart::KEY_SortInfo);
+}
+
+const FeldPruefAngaben& MetaDataValidierungIntern::getFeldPruefAngaben(const std::string& name) const {
+    if (const FeldPruefAngaben* bekannt = pruefAngaben.finde(name)) {
+        return *bekannt;
+    }
+    FeldPruefAngaben neu = sammleFeldPruefAngaben(*this, name);
+    if (neu.uniqueName == nullptr) {
+        // Not kept: blocks may bring any number of names of no field.
+        static const FeldPruefAngaben keinFeld;
+        return keinFeld;
+    }
+    return pruefAngaben.behalte(name, std::move(neu));
+}
+
+const FeldAngaben& MetaDataValidierungIntern::getFeldAngaben(const std::string& name) const {
+    return feldAngaben.fuer(name, [&] { return sammleFeldAngaben(*this, name); });
 }
 
 }  // namespace sarvekrules_42_0

@@ -9,6 +9,9 @@
 #include <boost/date_time/posix_time/ptime.hpp>
 
 #include "rules/interfaces/IMetaDataValidierung.h"
+#include "rules/meta/AngabenNachName.h"
+#include "rules/meta/FeldAngaben.h"
+#include "rules/meta/FeldPruefAngaben.h"
 
 namespace sarvekrules_42_0 {
 
@@ -69,6 +72,11 @@ public:
     int getMaxZeile(const std::string& uniqueName) const override;
     const SortInfo& getSortInfo() const override;
 
+    // Gathered on first request and shared by every check of the Datenart;
+    // nothing is kept for a name of no field or one the view does not know.
+    const FeldPruefAngaben& getFeldPruefAngaben(const std::string& name) const;
+    const FeldAngaben& getFeldAngaben(const std::string& name) const;
+
 private:
     const IMetaFeld& feldEindeutigOderFehler(const std::string& name) const;
     const IMetaContainer& containerOderFehler(const std::string& pfad) const;
@@ -85,6 +93,8 @@ private:
     const std::map<std::string, int>* maxUsbNachName;
     const std::map<std::string, int>* maxZeileNachName;
     std::set<const RtInternalIdentifier*> leereIdentifierMenge;
+    AngabenNachName<FeldPruefAngaben> pruefAngaben;
+    AngabenNachName<FeldAngaben> feldAngaben;
 };
 
 }  // namespace sarvekrules_42_0

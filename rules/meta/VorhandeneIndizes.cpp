@@ -13,11 +13,16 @@ constexpr int SCHLUESSEL_EBENE = -4;
 }  // namespace
 
 void VorhandeneIndizes::fuegeHinzu(const RtInternalIdentifier& id) {
-    // Longest prefix first, so that one list serves every level.
-    std::vector<int> praefix = id.getArtUndIndizes();
+    // Longest prefix first, so that one list serves every level. A prefix
+    // already present came with all of its own, here and in the copies.
+    std::vector<int>& praefix = puffer;
+    praefix.clear();
+    id.getArtUndIndizes(praefix);
     for (; !praefix.empty(); praefix.pop_back()) {
         const std::size_t k = praefix.size() - 1;
-        fuegeEin(ebenen, k, praefix);
+        if (!fuegeEin(ebenen, k, praefix)) {
+            break;
+        }
         // A later formal check adds to a record whose copies already exist.
         for (auto& [position, kopie] : normalisiert) {
             if (static_cast<std::size_t>(position) <= k) {
@@ -68,11 +73,11 @@ const VorhandeneIndizes::Ebenen& VorhandeneIndizes::kopieFuer(int position) cons
     return normalisiert.emplace(position, std::move(kopie)).first->second;
 }
 
-void VorhandeneIndizes::fuegeEin(Ebenen& ebenen, std::size_t k, const std::vector<int>& praefix) {
+bool VorhandeneIndizes::fuegeEin(Ebenen& ebenen, std::size_t k, const std::vector<int>& praefix) {
     if (ebenen.size() <= k) {
         ebenen.resize(k + 1);
     }
-    ebenen[k].insert(praefix);
+    return ebenen[k].insert(praefix).second;
 }
 
 bool VorhandeneIndizes::enthaeltIn(const Ebenen& ebenen, const std::vector<int>& praefix) {

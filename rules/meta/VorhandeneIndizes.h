@@ -36,13 +36,16 @@ private:
 
     // The copy for a position of 0 or more, built on first use.
     const Ebenen& kopieFuer(int position) const;
-    static void fuegeEin(Ebenen& ebenen, std::size_t k, const std::vector<int>& praefix);
+    // Whether the prefix is new.
+    static bool fuegeEin(Ebenen& ebenen, std::size_t k, const std::vector<int>& praefix);
     static bool enthaeltIn(const Ebenen& ebenen, const std::vector<int>& praefix);
 
     Ebenen ebenen;
     // Per normalised position p, the prefixes that reach p (length > p), with
     // -4 at p.
     mutable std::map<int, Ebenen> normalisiert;
+    // Reused by fuegeHinzu, which adds many occurrences.
+    std::vector<int> puffer;
 };
 
 }  // namespace sarvekrules_42_0

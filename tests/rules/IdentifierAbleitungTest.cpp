@@ -76,6 +76,38 @@ TEST(IdentifierAbleitungTest, ElternIdentifier) {
     }
 }
 
+// Agrees with getElternIdentifier on its own cases and on near misses.
+TEST(IdentifierAbleitungTest, IstElternIdentifier) {
+    struct Fall {
+        RtInternalIdentifier kandidat;
+        RtInternalIdentifier feld;
+        const char* pfad;
+    };
+    const RtInternalIdentifier f = id("F", {1, 2, 3}, 4);
+    const std::vector<Fall> faelle = {
+        {id("/A/B", {1, 2}, 4), f, "/A/B/F"},
+        {id("/A", {7}, 4), id("F", {7}, 4), "/A/F"},
+        {id("A", {1}, -2), id("F", {1, 2}, -2), "A/F"},
+        {id("/A/B", {1, 2}, 3), f, "/A/B/F"},
+        {id("/A/B", {1, 3}, 4), f, "/A/B/F"},
+        {id("/A/B", {1}, 4), f, "/A/B/F"},
+        {id("/A/B", {1, 2, 3}, 4), f, "/A/B/F"},
+        {id("/A/C", {1, 2}, 4), f, "/A/B/F"},
+        {RtInternalIdentifier("/A/B", {1, 2}, 4, "Spalte", SemanticIndexSpec()), f, "/A/B/F"},
+        {RtInternalIdentifier("/A/B", {1, 2}, 4, "", SemanticIndexSpec("k")), f, "/A/B/F"},
+        {id("", {1}, -2), id("F", {1, 2}, -2), "/F"},
+        {id("/A", {}, -2), id("F", {}, -2), "/A/F"},
+    };
+    for (const Fall& fall : faelle) {
+        const std::optional<RtInternalIdentifier> eltern = getElternIdentifier(fall.feld, fall.pfad);
+        const bool erwartet =
+            eltern && *eltern == fall.kandidat && eltern->getSpalte() == fall.kandidat.getSpalte();
+        EXPECT_EQ(istElternIdentifier(fall.kandidat, fall.feld, fall.pfad), erwartet)
+            << fall.pfad << " " << fall.kandidat.getName();
+    }
+    EXPECT_TRUE(istElternIdentifier(id("/A/B", {1, 2}, 4), f, "/A/B/F"));
+}
+
 TEST(IdentifierAbleitungTest, ToRtInternalIdentifierNimmtDenUniqueName) {
     MetaSicht meta;
     meta.uniqueNamen["/V/G/F"] = "F";

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace sarvekrules_42_0 {
@@ -11,8 +10,8 @@ class IFormatDefinition;
 class IMetaDataValidierung;
 
 // What the formal check asks of the view for the name of a block entry,
-// read once per name: every answer is a keyed property read or a look-up
-// by name, which cost more than the check of the value itself.
+// gathered once per name: every answer is a keyed property read or a
+// look-up by name, which cost more than the check of the value itself.
 struct FeldPruefAngaben {
     // Null for a name that names no field. Owned by the meta data.
     const std::string* uniqueName = nullptr;
@@ -20,19 +19,11 @@ struct FeldPruefAngaben {
     int maxUsb = -2;
     const IFormatDefinition* format = nullptr;
     bool ohneKonvertierung = false;
-    // Read on first need: a format without "Feldtyp" fails only there.
+    // Whether the format's "Feldtyp" is "Enumeration"; empty when it has no
+    // such text, which fails only where the check asks.
     std::optional<bool> enumeration;
 };
 
-class FeldPruefAngabenCache {
-public:
-    explicit FeldPruefAngabenCache(const IMetaDataValidierung* meta) : meta(meta) {}
-
-    FeldPruefAngaben& fuer(const std::string& name);
-
-private:
-    const IMetaDataValidierung* meta;
-    std::unordered_map<std::string, FeldPruefAngaben> angaben;
-};
+FeldPruefAngaben sammleFeldPruefAngaben(const IMetaDataValidierung& meta, const std::string& name);
 
 }  // namespace sarvekrules_42_0
