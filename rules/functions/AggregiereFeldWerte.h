@@ -40,12 +40,8 @@ Out aggregiereFeldWerte(RuntimeController& ctx, const IterationState& kontext,
         const int n = it.getAnzahlKombinationen();
         const IFormatDefinition* format = meta.getFormatDefinition(it.getFeldname());
         if (it.istMehrfach() && it.begrenzeErsteEbene(state)) {
-            if (!maske.empty()) {
-                const auto& letzte = state.getLetzteIndizes();
-                const auto eintrag = letzte.find(it.getFeldname());
-                if (eintrag == letzte.end() || !eintrag->second.markiert) {
-                    return combiner.invalidResult();
-                }
+            if (!maske.empty() && !istMarkiert(ctx, it)) {
+                return combiner.invalidResult();
             }
             combiner.markMissing(format);
         }

@@ -32,6 +32,12 @@ bool begrenzeErsteEbeneAufGruppe(RuntimeController& ctx, FeldIteration& it) {
     return it.begrenzeEbene(0, ctx.getCheckState().getMaxIndexUeberFelder({firstPathSegment(pfad)}));
 }
 
+bool istMarkiert(RuntimeController& ctx, const FeldIteration& it) {
+    const auto& letzte = ctx.getCheckState().getLetzteIndizes();
+    const auto eintrag = letzte.find(it.getFeldname());
+    return eintrag != letzte.end() && eintrag->second.markiert;
+}
+
 void initEbenenMaske(RuntimeController& ctx, std::vector<bool>& maske) {
     const IMetaDataValidierung& meta = ctx.getMetaDaten();
     std::size_t m = 2;

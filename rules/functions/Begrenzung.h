@@ -14,6 +14,9 @@ class RuntimeController;
 bool begrenzeAufDaten(RuntimeController& ctx, FeldIteration& it, bool mitMaske);
 // Limits the art layer to the highest art met in the field's form.
 bool begrenzeErsteEbeneAufGruppe(RuntimeController& ctx, FeldIteration& it);
+// Whether the walk of a multiple field may go on under a layer mask: the
+// check state marked the field's last indices.
+bool istMarkiert(RuntimeController& ctx, const FeldIteration& it);
 // A mask selecting every layer of the deepest occurrence that the check
 // state holds for masks, at least three layers; for generated code.
 void initEbenenMaske(RuntimeController& ctx, std::vector<bool>& maske);

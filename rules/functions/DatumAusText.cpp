@@ -1,5 +1,7 @@
 #include "rules/functions/DatumAusText.h"
 
+#include <stdexcept>
+
 #include "rules/dates/DatumGrenze.h"
 #include "rules/dates/DatumHelfer.h"
 #include "rules/dates/DatumParser.h"
@@ -26,8 +28,14 @@ ZUVDate datumMitMuster(const ZUVString& wert, const std::string& muster, bool an
         return ZUVDate::UNGUELTIG;
     }
     const DatumGrenze& grenze = DatumGrenze::fromBool(anfang);
-    // Unknown parts written as zeros, then parts the pattern lacks.
-    parser.setMonatUndErgaenzeTag(grenze);
+    // Unknown parts written as zeros, then parts the pattern lacks. The last
+    // day of the month is read from the text itself, which need not fit the
+    // pattern: a month or year outside the calendar makes it no date.
+    try {
+        parser.setMonatUndErgaenzeTag(grenze);
+    } catch (const std::out_of_range&) {
+        return ZUVDate::OHNE_WERT;
+    }
     return ZUVDate(tryParseDatum(parser, grenze, jahr), false, false);
 }
 

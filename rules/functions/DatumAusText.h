@@ -17,7 +17,8 @@ class RuntimeController;
 ZUVDate datumAusText(const std::string& text, const std::string& muster, int jahr);
 // A value that is missing or invalid keeps those flags; a placeholder year
 // gives the invalid date; open parts are completed towards the start of the
-// period when `anfang`, else towards its end.
+// period when `anfang`, else towards its end; a text that does not fit the
+// pattern is not-a-date-time without flags.
 ZUVDate datumMitMuster(const ZUVString& wert, const std::string& muster, bool anfang, int jahr);
 
 // The rule-library entries: the year from the Datenart's year for completing

@@ -7,18 +7,11 @@
 #include "rules/functions/Begrenzung.h"
 #include "rules/functions/FeldOperanden.h"
 #include "rules/functions/RuntimeController.h"
+#include "rules/functions/Vorkommen.h"
 
 namespace sarvekrules_42_0 {
 
 namespace {
-
-bool istGefiltert(const FeldIndexTemplate& t) {
-    return t.getFilter() != nullptr;
-}
-
-bool istGefuellt(RuntimeController& ctx, const RtInternalIdentifier& id) {
-    return istAusgefuellt(ctx, id, false) == WAHR;
-}
 
 bool istAuswertbar(RuntimeController& ctx, const RtInternalIdentifier& id) {
     return istAusgefuellt(ctx, id, true) != NICHT_AUSWERTBAR;
@@ -39,9 +32,8 @@ ValidationResult alleAusgefuellt(RuntimeController& ctx, const IterationState& k
         return FALSCH;
     }
     // A filter may have left out occurrences, even all of them.
-    const bool gefiltert = std::any_of(felder.begin(), felder.end(), [](const FeldIndexTemplate& t) {
-        return t.istWiederholbar() && istGefiltert(t);
-    });
+    const bool gefiltert = std::any_of(felder.begin(), felder.end(),
+                                       [](const FeldIndexTemplate& t) { return istGefilterterLauf(t); });
     return gefiltert ? NICHT_AUSWERTBAR : WAHR;
 }
 
@@ -56,7 +48,7 @@ ValidationResult mindestensEinerAusgefuellt(RuntimeController& ctx, const Iterat
             return istGefuellt(ctx, id);
         },
         [&](FeldIteration& it, const FeldIndexTemplate& t) {
-            gefiltert = istGefiltert(t);
+            gefiltert = istGefilterterLauf(t);
             return einerAusgefuellt(ctx, it);
         });
     if (!gefunden) {
@@ -112,8 +104,7 @@ ValidationResult mehrAlsEinerAusgefuellt(RuntimeController& ctx, const Iteration
                                               if (!istGefuellt(ctx, id)) {
                                                   return false;
                                               }
-                                              gefiltertGefuellt = gefiltertGefuellt ||
-                                                                  (t.istWiederholbar() && istGefiltert(t));
+                                              gefiltertGefuellt = gefiltertGefuellt || istGefilterterLauf(t);
                                               return ++anzahl > 1;
                                           });
     if (!mehrere) {

@@ -84,14 +84,6 @@ ValidationResult wertNichtInListeKern(RuntimeController& ctx, const IterationSta
     });
 }
 
-// Whether the walk of a multiple field may go on under a layer mask: the
-// field must be one whose last indices the state marked.
-bool istMarkiert(RuntimeController& ctx, const FeldIteration& it) {
-    const auto& letzte = ctx.getCheckState().getLetzteIndizes();
-    const auto eintrag = letzte.find(it.getFeldname());
-    return eintrag != letzte.end() && eintrag->second.markiert;
-}
-
 // Every occurrence of `felder`, every template walked, each selected layer
 // below the USB layer limited to the data. Anything that may leave a value
 // out sets `unsicher`: a limit that changed, a filter, a present occurrence

@@ -24,12 +24,10 @@ namespace {
 
 using Rest = std::map<const IIdentifier*, std::string>;
 
-const char* const NICHT_NULL = "Die zum Schluessel uebergebenen Parameter duerfen nicht null sein.";
-
 // Type first, then null where null is refused.
 template <typename T>
 T parameter(const boost::any& wert, const std::string& meldung, bool nullErlaubt) {
-    return zeigerParameter<T>(wert, meldung, nullErlaubt ? nullptr : NICHT_NULL);
+    return zeigerParameter<T>(wert, meldung, nullErlaubt ? nullptr : PARAMETER_NICHT_NULL);
 }
 
 void pruefeAnzahl(const std::vector<boost::any>& params, std::size_t anzahl, const std::string& meldung) {
@@ -38,7 +36,7 @@ void pruefeAnzahl(const std::vector<boost::any>& params, std::size_t anzahl, con
     }
     for (const boost::any& p : params) {
         if (p.empty()) {
-            throw std::runtime_error(NICHT_NULL);
+            throw std::runtime_error(PARAMETER_NICHT_NULL);
         }
     }
 }

@@ -114,6 +114,9 @@ Felder alsFelder(const boost::any& parameter) {
     }
     Felder ergebnis;
     for (const auto& [id, wert] : *felder) {
+        if (id == nullptr) {
+            throw std::runtime_error(PARAMETER_NICHT_NULL);
+        }
         ergebnis.emplace(RtInternalIdentifier(id->getName(), id->getIndexListe(), id->getArt()), wert);
     }
     return ergebnis;

@@ -7,6 +7,10 @@
 
 namespace sarvekrules_42_0 {
 
+// A parameter of a Datenart key, or an occurrence in one, is null.
+inline constexpr char PARAMETER_NICHT_NULL[] =
+    "Die zum Schluessel uebergebenen Parameter duerfen nicht null sein.";
+
 // A pointer parameter of a Datenart key: a value of another type throws
 // `typFehler`; a null pointer throws `nullFehler`, unless that is null, which
 // lets null through.

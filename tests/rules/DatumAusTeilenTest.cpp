@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include "tests/rules/ZahlWerte.h"
+
 namespace sarvekrules_42_0 {
 namespace {
 
@@ -12,16 +14,7 @@ using boost::posix_time::not_a_date_time;
 using boost::posix_time::ptime;
 using boost::posix_time::time_from_string;
 
-ZUVRationalNumber zahl(const char* text) {
-    return ZUVRationalNumber(std::string(text));
-}
-ZUVRationalNumber groesser(const char* text) {
-    return ZUVRationalNumber(RationalNumber(std::string(text)), false, true, false, false);
-}
-ZUVRationalNumber ungueltig(const char* text) {
-    return ZUVRationalNumber(RationalNumber(std::string(text)), true, false, false, false);
-}
-const ZUVRationalNumber& BRUCH_UNGUELTIG = ZUVRationalNumber::UNGUELTIGER_WERT;
+using namespace zahlwerte;
 
 ptime zeit(const char* text) {
     return time_from_string(text);

@@ -47,6 +47,10 @@ TEST(DatumMitMusterTest, OffeneTeileZumAnfangOderEnde) {
         {"02.2023", "MM.yyyy", false, time_from_string("2023-02-28 00:00:00")},
         {"02.2023", "MM.yyyy", true, time_from_string("2023-02-01 00:00:00")},
         {"2023", "yyyy", false, time_from_string("2023-12-31 00:00:00")},
+        // A text field's value need not fit the pattern: the month's last
+        // day is looked up for a month or year outside the calendar.
+        {"00.13.2024", "dd.MM.yyyy", false, not_a_date_time},
+        {"00.02.1300", "dd.MM.yyyy", false, not_a_date_time},
     };
     for (const auto& fall : faelle) {
         const ZUVDate datum =

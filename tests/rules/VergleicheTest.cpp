@@ -10,6 +10,7 @@
 #include "rules/values/ZUVString.h"
 #include "tests/rules/FehlerText.h"
 #include "tests/rules/ValidationResultDruck.h"
+#include "tests/rules/ZahlWerte.h"
 
 namespace sarvekrules_42_0 {
 namespace {
@@ -18,21 +19,7 @@ using boost::posix_time::not_a_date_time;
 using boost::posix_time::ptime;
 using boost::posix_time::time_from_string;
 
-ZUVRationalNumber zahl(const char* text) {
-    return ZUVRationalNumber(std::string(text));
-}
-// The true value may be larger.
-ZUVRationalNumber groesser(const char* text) {
-    return ZUVRationalNumber(RationalNumber(std::string(text)), false, true, false, false);
-}
-// The true value may be smaller.
-ZUVRationalNumber kleiner(const char* text) {
-    return ZUVRationalNumber(RationalNumber(std::string(text)), false, false, true, false);
-}
-ZUVRationalNumber ungueltig(const char* text) {
-    return ZUVRationalNumber(RationalNumber(std::string(text)), true, false, false, false);
-}
-const ZUVRationalNumber& BRUCH_UNGUELTIG = ZUVRationalNumber::UNGUELTIGER_WERT;
+using namespace zahlwerte;
 
 struct ZahlFall {
     int op;

@@ -240,6 +240,11 @@ TEST_F(Einfuelldaten, Parameter) {
          "empty sein."},
         {{boost::any(&quelle.felder), felder}, typ},
         {{felder, boost::any(std::string("x"))}, typ},
+        // A null occurrence is refused before it is read.
+        {{boost::any(std::map<const IIdentifier*, std::string>{{nullptr, "1"}}), felder},
+         "Die zum Schluessel uebergebenen Parameter duerfen nicht null sein."},
+        {{felder, boost::any(std::map<const IIdentifier*, std::string>{{nullptr, "1"}})},
+         "Die zum Schluessel uebergebenen Parameter duerfen nicht null sein."},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(fehlerText([&] { arten.quelle().getWertParams("ZuordnungEinfuelldaten", f.params); }),
