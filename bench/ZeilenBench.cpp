@@ -24,16 +24,6 @@ using namespace sarvekrules_42_0;
 
 constexpr int ZEILEN = 1000;
 
-FeldIndexTemplate inZeile(const char* feld) {
-    return FeldIndexTemplateBuilder()
-        .setFeldname(feld)
-        .setArt(-2)
-        .addEbene(-1)
-        .addEbene(-1)
-        .addEbene(1)
-        .build();
-}
-
 // Rows 1 to 1,000 of ZBetrag and ZText in form /R[1]; every tenth row
 // repeats the row before it. Line 1 of /R[1] holds a valid IBAN.
 struct Zeilen {
@@ -49,7 +39,8 @@ struct Zeilen {
 
     testsupport::RegelTestDatenart datenart;
     testsupport::RegelUmgebung umgebung;
-    const std::vector<FeldIndexTemplate> felder{inZeile("ZBetrag"), inZeile("ZText")};
+    const std::vector<FeldIndexTemplate> felder{testsupport::zeilenFeld("ZBetrag"),
+                                                testsupport::zeilenFeld("ZText")};
     const std::vector<int> ebenen{2};
     std::vector<IterationState> kontexte;
     const IterationState formular{{-2}, ""};

@@ -17,17 +17,6 @@ namespace {
 // Rows of ZBetrag (number) and ZText (text) in the form /R[1].
 class ZeilenFunktionenTest : public RegelZeilen {
 protected:
-    // The field in the row of the walk's state.
-    static FeldIndexTemplate inZeile(const std::string& feld) {
-        return FeldIndexTemplateBuilder()
-            .setFeldname(feld)
-            .setArt(-2)
-            .addEbene(-1)
-            .addEbene(-1)
-            .addEbene(1)
-            .build();
-    }
-
     static IterationState zeilenKontext(int r) { return IterationState({-2, 1, r, 1}, ""); }
 
     ValidationResult mehrfach(int r, uint32_t*& erledigt) {
@@ -37,7 +26,8 @@ protected:
 
     // The row position in [art, form, row, line].
     const std::vector<int> ZEILENEBENE{2};
-    const std::vector<FeldIndexTemplate> felder{inZeile("ZBetrag"), inZeile("ZText")};
+    const std::vector<FeldIndexTemplate> felder{testsupport::zeilenFeld("ZBetrag"),
+                                                testsupport::zeilenFeld("ZText")};
     ZeilenSchluessel gleich;
     ZeilenSchluessel unsicher;
 };

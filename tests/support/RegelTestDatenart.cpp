@@ -1,5 +1,6 @@
 #include "tests/support/RegelTestDatenart.h"
 
+#include "rules/check/FeldIndexTemplateBuilder.h"
 #include "rules/dates/DatumParser.h"
 #include "rules/formats/FormatDefinitionDatum.h"
 #include "rules/formats/FormatDefinitionDatumBereich.h"
@@ -59,6 +60,16 @@ RegelTestDatenart::RegelTestDatenart() {
     const RegelDeskriptor* const regelGruppen[] = {&REGEL_ENDE, nullptr};
     modell = std::make_unique<MetaDatenartVZApp>(&DATENART, gruppen, regelGruppen, CONTAINER, nullptr);
     modell->getMetaDataValidierung()->setErlaubteZeichen(druckbaresAscii());
+}
+
+sarvekrules_42_0::FeldIndexTemplate zeilenFeld(const std::string& feld) {
+    return sarvekrules_42_0::FeldIndexTemplateBuilder()
+        .setFeldname(feld)
+        .setArt(-2)
+        .addEbene(-1)
+        .addEbene(-1)
+        .addEbene(1)
+        .build();
 }
 
 }  // namespace testsupport

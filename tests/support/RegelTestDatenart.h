@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "rules/check/FeldIndexTemplate.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 
@@ -32,5 +34,9 @@ public:
 private:
     std::unique_ptr<sarvekrules_42_0::MetaDatenartVZApp> modell;
 };
+
+// A row field in the row of the walk's state: form and row from the state,
+// line 1.
+sarvekrules_42_0::FeldIndexTemplate zeilenFeld(const std::string& feld);
 
 }  // namespace testsupport
