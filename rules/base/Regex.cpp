@@ -8,6 +8,18 @@
 
 namespace sarvekrules_42_0 {
 
+namespace {
+
+bool kompiliereJit(pcre2_code* code) {
+    static const bool jitDa = [] {
+        uint32_t da = 0;
+        return pcre2_config(PCRE2_CONFIG_JIT, &da) >= 0 && da == 1;
+    }();
+    return jitDa && pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;
+}
+
+}  // namespace
+
 Regex::Regex(const std::string& muster, uint32_t optionen) {
     int fehler = 0;
     PCRE2_SIZE fehlerPos = 0;
@@ -17,16 +29,20 @@ Regex::Regex(const std::string& muster, uint32_t optionen) {
     if (code == nullptr) {
         throw std::runtime_error("Pattern " + muster + " nicht valide");
     }
+    jit = kompiliereJit(code);
 }
 
 Regex::Regex(const Regex& other) : code(other.code ? pcre2_code_copy(other.code) : nullptr) {
     if (other.code != nullptr && code == nullptr) {
         throw std::bad_alloc();
     }
+    // The machine code is not copied with the pattern.
+    jit = other.jit && kompiliereJit(code);
 }
 
-Regex::Regex(Regex&& other) noexcept : code(other.code) {
+Regex::Regex(Regex&& other) noexcept : code(other.code), jit(other.jit) {
     other.code = nullptr;
+    other.jit = false;
 }
 
 Regex& Regex::operator=(Regex other) noexcept {
@@ -42,6 +58,7 @@ Regex::~Regex() {
 
 void Regex::swap(Regex& other) noexcept {
     std::swap(code, other.code);
+    std::swap(jit, other.jit);
 }
 
 }  // namespace sarvekrules_42_0

@@ -19,8 +19,8 @@ namespace {
 constexpr uint32_t MATCH_LIMIT = 10000000;
 constexpr uint32_t HEAP_LIMIT_KIB = 256 * 1024;
 
-// The limits are set once; PCRE2 only reads a match context, so every
-// thread may share it.
+// The interpreter's limits are set once; PCRE2 only reads a match context,
+// so every thread may share it.
 class GrenzenKontext {
 public:
     GrenzenKontext() : kontext(pcre2_match_context_create(nullptr)) {
@@ -43,6 +43,59 @@ private:
 pcre2_match_context* grenzen() {
     static const GrenzenKontext kontext;
     return kontext.get();
+}
+
+// Machine code runs on a stack of its own, not under the heap limit, and
+// counts its steps more coarsely than the interpreter (on backtracking
+// patterns down to a third of the interpreter's count). Its limits are
+// tighter, so that a search the interpreter would stop is stopped here too
+// and run again by the interpreter, which gives the interpreter's answer,
+// match error included. A stack of 1 MiB runs out long before 256 MiB of
+// interpreter frames would.
+constexpr uint32_t JIT_MATCH_LIMIT = MATCH_LIMIT / 10;
+constexpr std::size_t JIT_STACK_START = 32 * 1024;
+constexpr std::size_t JIT_STACK_MAX = 1024 * 1024;
+
+// A JIT stack serves one match at a time: one for each thread.
+class JitKontext {
+public:
+    JitKontext()
+        : kontext(pcre2_match_context_create(nullptr)),
+          stack(pcre2_jit_stack_create(JIT_STACK_START, JIT_STACK_MAX, nullptr)) {
+        if (kontext == nullptr || stack == nullptr) {
+            freigeben();
+            throw std::bad_alloc();
+        }
+        pcre2_set_match_limit(kontext, JIT_MATCH_LIMIT);
+        pcre2_jit_stack_assign(kontext, nullptr, stack);
+    }
+    JitKontext(const JitKontext&) = delete;
+    JitKontext& operator=(const JitKontext&) = delete;
+    ~JitKontext() { freigeben(); }
+
+    pcre2_match_context* get() const { return kontext; }
+
+private:
+    pcre2_match_context* kontext;
+    pcre2_jit_stack* stack;
+
+    void freigeben() {
+        pcre2_jit_stack_free(stack);
+        pcre2_match_context_free(kontext);
+    }
+};
+
+int suche(const Regex& regex, const std::string& subject, std::size_t start, uint32_t optionen,
+          pcre2_match_data* matchData) {
+    const auto text = reinterpret_cast<PCRE2_SPTR>(subject.data());
+    if (regex.istJit()) {
+        thread_local const JitKontext jit;
+        const int rc = pcre2_match(regex.get(), text, subject.size(), start, optionen, matchData, jit.get());
+        if (rc != PCRE2_ERROR_JIT_STACKLIMIT && rc != PCRE2_ERROR_MATCHLIMIT) {
+            return rc;
+        }
+    }
+    return pcre2_match(regex.get(), text, subject.size(), start, optionen | PCRE2_NO_JIT, matchData, grenzen());
 }
 
 }  // namespace
@@ -80,8 +133,7 @@ bool RegexMatch::find() {
     if (hatTreffer && trefferStart == trefferEnde && naechsterStart == trefferEnde) {
         optionen |= PCRE2_NOTEMPTY_ATSTART;
     }
-    int rc = pcre2_match(regex.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                         naechsterStart, optionen, matchData, grenzen());
+    const int rc = suche(regex, subject, naechsterStart, optionen, matchData);
     if (rc < 1) {
         matchFehler = rc == PCRE2_ERROR_NOMATCH ? 0 : rc;
         if (matchFehler != 0) {
