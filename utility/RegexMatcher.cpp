@@ -27,6 +27,58 @@ uint64_t nextCharacter(const std::string& text, uint64_t position, bool utf) {
     return position;
 }
 
+// Machine code runs on a stack of its own and counts its steps more coarsely than the
+// interpreter (on backtracking patterns down to a third of its count). Its limits are tighter
+// than PCRE2's defaults, which the interpreter applies, so that a search the interpreter would
+// stop is stopped here too and run again by the interpreter, which gives its answer.
+constexpr std::size_t JIT_STACK_START = 32 * 1024;
+constexpr std::size_t JIT_STACK_MAX = 1024 * 1024;
+
+// A JIT stack serves one match at a time: one for each thread.
+class JitContext {
+public:
+    JitContext()
+        : context_(pcre2_match_context_create(nullptr)),
+          stack_(pcre2_jit_stack_create(JIT_STACK_START, JIT_STACK_MAX, nullptr)) {
+        if (context_ == nullptr || stack_ == nullptr) {
+            release();
+            throw std::bad_alloc();
+        }
+        // Should the default be unknown, the limit 0 sends every search to the interpreter.
+        uint32_t defaultLimit = 0;
+        pcre2_config(PCRE2_CONFIG_MATCHLIMIT, &defaultLimit);
+        pcre2_set_match_limit(context_, defaultLimit / 10);
+        pcre2_jit_stack_assign(context_, nullptr, stack_);
+    }
+    JitContext(const JitContext&) = delete;
+    JitContext& operator=(const JitContext&) = delete;
+    ~JitContext() { release(); }
+
+    pcre2_match_context* get() const { return context_; }
+
+private:
+    pcre2_match_context* context_;
+    pcre2_jit_stack* stack_;
+
+    void release() {
+        pcre2_jit_stack_free(stack_);
+        pcre2_match_context_free(context_);
+    }
+};
+
+int search(const pcre2_code* code, bool jit, const std::string& subject, uint64_t start,
+           pcre2_match_data* matchData) {
+    const auto text = reinterpret_cast<PCRE2_SPTR>(subject.data());
+    if (jit) {
+        thread_local const JitContext context;
+        const int result = pcre2_match(code, text, subject.size(), start, 0, matchData, context.get());
+        if (result != PCRE2_ERROR_JIT_STACKLIMIT && result != PCRE2_ERROR_MATCHLIMIT) {
+            return result;
+        }
+    }
+    return pcre2_match(code, text, subject.size(), start, PCRE2_NO_JIT, matchData, nullptr);
+}
+
 }  // namespace
 
 RegexMatcher::RegexMatcher(const RegexPattern& pattern, const std::string& subject)
@@ -46,8 +98,7 @@ RegexMatcher::~RegexMatcher() {
 }
 
 bool RegexMatcher::find() {
-    const int result = pcre2_match(pattern_->code_, reinterpret_cast<PCRE2_SPTR>(subject_->data()),
-                                   subject_->size(), searchStart_, 0, matchData_, nullptr);
+    const int result = search(pattern_->code_, pattern_->jit_, *subject_, searchStart_, matchData_);
     if (result < 1) {
         return false;
     }

@@ -8,6 +8,18 @@
 
 namespace xarc::util {
 
+namespace {
+
+bool compileJit(pcre2_code* code) {
+    static const bool available = [] {
+        uint32_t jit = 0;
+        return pcre2_config(PCRE2_CONFIG_JIT, &jit) >= 0 && jit == 1;
+    }();
+    return available && pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;
+}
+
+}  // namespace
+
 RegexPattern::RegexPattern(const std::string& pattern, bool utf, int options) {
     uint32_t compileOptions = static_cast<uint32_t>(options);
     if (utf) {
@@ -20,6 +32,8 @@ RegexPattern::RegexPattern(const std::string& pattern, bool utf, int options) {
     if (code_ == nullptr) {
         throw std::runtime_error("Pattern " + pattern + " nicht valide");
     }
+    // Without machine code (no JIT, or a pattern too large for it) the interpreter matches.
+    jit_ = compileJit(code_);
 }
 
 RegexPattern::~RegexPattern() {

@@ -95,7 +95,8 @@ int suche(const Regex& regex, const std::string& subject, std::size_t start, uin
             return rc;
         }
     }
-    return pcre2_match(regex.get(), text, subject.size(), start, optionen | PCRE2_NO_JIT, matchData, grenzen());
+    return pcre2_match(regex.get(), text, subject.size(), start, optionen | PCRE2_NO_JIT, matchData,
+                       grenzen());
 }
 
 }  // namespace
