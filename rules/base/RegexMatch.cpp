@@ -3,7 +3,9 @@
 
 #include <pcre2.h>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <sstream>
 
@@ -56,7 +58,9 @@ constexpr uint32_t JIT_MATCH_LIMIT = MATCH_LIMIT / 10;
 constexpr std::size_t JIT_STACK_START = 32 * 1024;
 constexpr std::size_t JIT_STACK_MAX = 1024 * 1024;
 
-// A JIT stack serves one match at a time: one for each thread.
+// A JIT stack and match data serve one match at a time: one of each for
+// every thread. The match data grow to the most groups asked for; machine
+// code keeps no frames in them.
 class JitKontext {
 public:
     JitKontext()
@@ -75,57 +79,89 @@ public:
 
     pcre2_match_context* get() const { return kontext; }
 
+    pcre2_match_data* daten(std::size_t paare) {
+        if (paare > kapazitaet) {
+            pcre2_match_data* groesser = pcre2_match_data_create(static_cast<uint32_t>(paare), nullptr);
+            if (groesser == nullptr) {
+                throw std::bad_alloc();
+            }
+            pcre2_match_data_free(matchDaten);
+            matchDaten = groesser;
+            kapazitaet = paare;
+        }
+        return matchDaten;
+    }
+
 private:
     pcre2_match_context* kontext;
     pcre2_jit_stack* stack;
+    pcre2_match_data* matchDaten = nullptr;
+    std::size_t kapazitaet = 0;
 
     void freigeben() {
+        pcre2_match_data_free(matchDaten);
         pcre2_jit_stack_free(stack);
         pcre2_match_context_free(kontext);
     }
 };
 
+using Daten = std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)>;
+
+// A match's pairs into `treffer`, those behind the last group set unset.
+template <typename Treffer>
+void uebernimm(pcre2_match_data* daten, int rc, Treffer& treffer) {
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(daten);
+    const std::size_t gesetzt = std::min(treffer.size(), 2 * static_cast<std::size_t>(rc));
+    std::copy(ovector, ovector + gesetzt, treffer.begin());
+    std::fill(treffer.begin() + static_cast<std::ptrdiff_t>(gesetzt), treffer.end(), PCRE2_UNSET);
+}
+
+// One search; a match's pairs go to `treffer`, which keeps its pairs else.
+template <typename Treffer>
 int suche(const Regex& regex, const std::string& subject, std::size_t start, uint32_t optionen,
-          pcre2_match_data* matchData) {
+          Treffer& treffer) {
     const auto text = reinterpret_cast<PCRE2_SPTR>(subject.data());
+    const std::size_t paare = treffer.size() / 2;
     if (regex.istJit()) {
-        thread_local const JitKontext jit;
-        const int rc = pcre2_match(regex.get(), text, subject.size(), start, optionen, matchData, jit.get());
+        thread_local JitKontext jit;
+        pcre2_match_data* daten = jit.daten(paare);
+        const int rc = pcre2_match(regex.get(), text, subject.size(), start, optionen, daten, jit.get());
         if (rc != PCRE2_ERROR_JIT_STACKLIMIT && rc != PCRE2_ERROR_MATCHLIMIT) {
+            if (rc > 0) {
+                uebernimm(daten, rc, treffer);
+            }
             return rc;
         }
     }
-    return pcre2_match(regex.get(), text, subject.size(), start, optionen | PCRE2_NO_JIT, matchData,
-                       grenzen());
+    // The interpreter's frames grow in the match data: freed with them
+    // after the search.
+    const Daten daten(pcre2_match_data_create(static_cast<uint32_t>(paare), nullptr), &pcre2_match_data_free);
+    if (daten == nullptr) {
+        throw std::bad_alloc();
+    }
+    const int rc = pcre2_match(regex.get(), text, subject.size(), start, optionen | PCRE2_NO_JIT, daten.get(),
+                               grenzen());
+    if (rc > 0) {
+        uebernimm(daten.get(), rc, treffer);
+    }
+    return rc;
 }
 
 }  // namespace
 
 RegexMatch::RegexMatch(const Regex& regex, const std::string& subject, ILogger* logger)
-    : subject(subject),
-      regex(regex),
-      logger(logger),
-      matchData(regex.get() ? pcre2_match_data_create_from_pattern(regex.get(), nullptr) : nullptr) {
-    if (regex.get() != nullptr && matchData == nullptr) {
-        throw std::bad_alloc();
-    }
-    // The destructor does not run when the constructor throws.
-    try {
-        treffer.assign(2 * static_cast<std::size_t>(groupCount()), PCRE2_UNSET);
-    } catch (...) {
-        pcre2_match_data_free(matchData);
-        throw;
+    : subject(subject), regex(regex), logger(logger) {
+    if (regex.get() != nullptr) {
+        uint32_t gruppen = 0;
+        pcre2_pattern_info(regex.get(), PCRE2_INFO_CAPTURECOUNT, &gruppen);
+        treffer.assign(2 * (static_cast<std::size_t>(gruppen) + 1), PCRE2_UNSET);
     }
 }
 
-RegexMatch::~RegexMatch() {
-    if (matchData != nullptr) {
-        pcre2_match_data_free(matchData);
-    }
-}
+RegexMatch::~RegexMatch() = default;
 
 bool RegexMatch::find() {
-    if (matchData == nullptr) {
+    if (treffer.empty()) {
         return false;
     }
     uint32_t optionen = 0;
@@ -134,7 +170,7 @@ bool RegexMatch::find() {
     if (hatTreffer && trefferStart == trefferEnde && naechsterStart == trefferEnde) {
         optionen |= PCRE2_NOTEMPTY_ATSTART;
     }
-    const int rc = suche(regex, subject, naechsterStart, optionen, matchData);
+    const int rc = suche(regex, subject, naechsterStart, optionen, treffer);
     if (rc < 1) {
         matchFehler = rc == PCRE2_ERROR_NOMATCH ? 0 : rc;
         if (matchFehler != 0) {
@@ -143,8 +179,6 @@ bool RegexMatch::find() {
         return false;
     }
     matchFehler = 0;
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
-    treffer.assign(ovector, ovector + treffer.size());
     hatTreffer = true;
     trefferStart = treffer[0];
     trefferEnde = treffer[1];
@@ -178,7 +212,7 @@ std::pair<std::size_t, std::size_t> RegexMatch::groupRange(int i) const {
 }
 
 int RegexMatch::groupCount() const {
-    return matchData == nullptr ? 0 : static_cast<int>(pcre2_get_ovector_count(matchData));
+    return static_cast<int>(treffer.size() / 2);
 }
 
 void RegexMatch::meldeFehler(int code) {

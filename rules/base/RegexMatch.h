@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <string>
 #include <utility>
-#include <vector>
+
+#include <boost/container/small_vector.hpp>
 
 #include "rules/base/Regex.h"
-
-struct pcre2_real_match_data_8;
 
 namespace sarvekrules_42_0 {
 
@@ -55,8 +54,8 @@ private:
     const std::string& subject;
     const Regex& regex;
     ILogger* logger;
-    pcre2_real_match_data_8* matchData;
-    std::vector<std::size_t> treffer;  // ovector pairs of the last match
+    // ovector pairs of the last match; most patterns have few groups
+    boost::container::small_vector<std::size_t, 20> treffer;
     bool hatTreffer = false;
     std::size_t naechsterStart = 0;
     std::size_t trefferStart = 0;
