@@ -107,28 +107,26 @@ private:
 
 using Daten = std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)>;
 
-// A match's pairs into `treffer`, those behind the last group set unset.
-template <typename Treffer>
-void uebernimm(pcre2_match_data* daten, int rc, Treffer& treffer) {
+// A match's `paare` pairs into `treffer`, those behind the last group set
+// unset.
+void uebernimm(pcre2_match_data* daten, int rc, std::size_t* treffer, std::size_t paare) {
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(daten);
-    const std::size_t gesetzt = std::min(treffer.size(), 2 * static_cast<std::size_t>(rc));
-    std::copy(ovector, ovector + gesetzt, treffer.begin());
-    std::fill(treffer.begin() + static_cast<std::ptrdiff_t>(gesetzt), treffer.end(), PCRE2_UNSET);
+    const std::size_t gesetzt = 2 * std::min(paare, static_cast<std::size_t>(rc));
+    std::copy(ovector, ovector + gesetzt, treffer);
+    std::fill(treffer + gesetzt, treffer + 2 * paare, PCRE2_UNSET);
 }
 
 // One search; a match's pairs go to `treffer`, which keeps its pairs else.
-template <typename Treffer>
 int suche(const Regex& regex, const std::string& subject, std::size_t start, uint32_t optionen,
-          Treffer& treffer) {
+          std::size_t* treffer, std::size_t paare) {
     const auto text = reinterpret_cast<PCRE2_SPTR>(subject.data());
-    const std::size_t paare = treffer.size() / 2;
     if (regex.istJit()) {
         thread_local JitKontext jit;
         pcre2_match_data* daten = jit.daten(paare);
         const int rc = pcre2_match(regex.get(), text, subject.size(), start, optionen, daten, jit.get());
         if (rc != PCRE2_ERROR_JIT_STACKLIMIT && rc != PCRE2_ERROR_MATCHLIMIT) {
             if (rc > 0) {
-                uebernimm(daten, rc, treffer);
+                uebernimm(daten, rc, treffer, paare);
             }
             return rc;
         }
@@ -142,7 +140,7 @@ int suche(const Regex& regex, const std::string& subject, std::size_t start, uin
     const int rc = pcre2_match(regex.get(), text, subject.size(), start, optionen | PCRE2_NO_JIT, daten.get(),
                                grenzen());
     if (rc > 0) {
-        uebernimm(daten.get(), rc, treffer);
+        uebernimm(daten.get(), rc, treffer, paare);
     }
     return rc;
 }
@@ -170,7 +168,7 @@ bool RegexMatch::find() {
     if (hatTreffer && trefferStart == trefferEnde && naechsterStart == trefferEnde) {
         optionen |= PCRE2_NOTEMPTY_ATSTART;
     }
-    const int rc = suche(regex, subject, naechsterStart, optionen, treffer);
+    const int rc = suche(regex, subject, naechsterStart, optionen, treffer.data(), treffer.size() / 2);
     if (rc < 1) {
         matchFehler = rc == PCRE2_ERROR_NOMATCH ? 0 : rc;
         if (matchFehler != 0) {

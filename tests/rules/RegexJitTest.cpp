@@ -89,6 +89,12 @@ Antwort perInterpreter(const Regex& regex, const std::string& wert) {
     return antwort;
 }
 
+// The machine code alone on a JIT stack of `stack` bytes.
+int nurMaschinencode(const Regex& regex, const std::string& wert, std::size_t stack) {
+    Daten daten(pcre2_match_data_create_from_pattern(regex.get(), nullptr), &pcre2_match_data_free);
+    return pcre2Suche(regex, wert, daten.get(), stack);
+}
+
 struct Fall {
     std::string name;
     Regex regex;
@@ -181,8 +187,7 @@ TEST(RegexJitTest, MatchLimitDesInterpretersGiltAuchFuerMaschinencode) {
     }
     const Regex muster("(?:(a|a)+!|a+)", 0);
     const std::string wert(22, 'a');
-    Daten daten(pcre2_match_data_create_from_pattern(muster.get(), nullptr), &pcre2_match_data_free);
-    ASSERT_EQ(pcre2Suche(muster, wert, daten.get(), 1024 * 1024), 1);
+    ASSERT_EQ(nurMaschinencode(muster, wert, 1024 * 1024), 1);
     EXPECT_EQ(perRegexMatch(muster, wert).fehler, PCRE2_ERROR_MATCHLIMIT);
 }
 
@@ -194,8 +199,7 @@ TEST(RegexJitTest, ErschoepfterJitStackGibtDieAntwortDesInterpreters) {
     }
     const Regex muster("((a)|b)*", 0);
     const std::string wert(99999, 'a');
-    Daten daten(pcre2_match_data_create_from_pattern(muster.get(), nullptr), &pcre2_match_data_free);
-    ASSERT_EQ(pcre2Suche(muster, wert, daten.get(), 4 * 1024 * 1024), PCRE2_ERROR_JIT_STACKLIMIT);
+    ASSERT_EQ(nurMaschinencode(muster, wert, 4 * 1024 * 1024), PCRE2_ERROR_JIT_STACKLIMIT);
     Antwort erwartet;
     erwartet.passt = true;
     erwartet.gruppen = {wert, "a", "a"};
