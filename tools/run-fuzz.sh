@@ -51,21 +51,24 @@ for target in "${targets[@]}"; do
 done
 wait
 
+passed=0
 failed=0
 for target in "${targets[@]}"; do
   code=$(cat "${scratch}/${target}.code")
   log="${scratch}/${target}.log"
   # A report that let the run go on still counts.
   if [ "${code}" -ne 0 ] || grep -qE 'ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:' "${log}"; then
-    failed=1
+    failed=$((failed + 1))
     echo "FAILED: ${target} (exit ${code})"
     # The report from its first line on, or the end of the log.
     report=$(awk '/ERROR:|runtime error:/ { on = 1 } on && n++ < 60' "${log}")
     echo "${report:-$(tail -n 40 "${log}")}"
     find "${artifacts}/${target}" -type f -printf 'artifact: %p\n'
   else
+    passed=$((passed + 1))
     echo "ok: ${target}: $(grep -oE 'Done [0-9]+ runs' "${log}" | tail -n 1)"
   fi
 done
 echo "== fuzz: $((SECONDS - start)) s for configure, build and runs"
-exit "${failed}"
+echo "fuzz: ${passed} passed, ${failed} failed"
+[ "${failed}" -eq 0 ]
