@@ -18,7 +18,8 @@ const char* const USAGE =
     "  --no-error-output          keine Fehlerausgabe\n"
     "  --no-hint-output           keine Hinweisausgabe\n"
     "  --certificate-code N       Antwort der Zertifikatspruefung (Standard 0)\n"
-    "  --log                      die Protokollzeilen des Hosts auf stderr\n"
+    "  --log                      alle Protokollzeilen des Hosts auf stderr\n"
+    "                             (ohne --log nur die Fehlerzeilen, mit \"xarc-check: \" davor)\n"
     "  --list                     nur laden, registrieren und die Registrierung ausgeben\n"
     "  -h, --help                 diese Hilfe\n";
 

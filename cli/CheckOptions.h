@@ -20,7 +20,7 @@ struct CheckOptions {
     bool fehlerAusgabe = true;
     bool hinweisAusgabe = true;
     int certificateCode = 0;
-    bool log = false;
+    bool log = false;  // every host log line on stderr, not only the errors
     bool listOnly = false;
     bool help = false;  // the rest of the command line is not read
     // Not from the command line: the stand-in host keeps the run's log lines
