@@ -10,12 +10,12 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "cli/CheckRun.h"
@@ -451,12 +451,9 @@ TEST_F(CheckRunFixture, RefusedRequestsNameTheirReasonOnStandardError) {
         EXPECT_EQ(out_.str(), "readData: 610301006\n");
         const std::vector<std::string> errors = lines(err_.str());
         ASSERT_EQ(errors.size(), 2u) << err_.str();
-        const std::regex position(
-            "xarc-check: xarc::zuv2::XPathReader::readXml: Zeile [1-9][0-9]* "
-            "\\(Spalte [1-9][0-9]*\\) ?: (.*)");
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(errors[0], match, position)) << errors[0];
-        EXPECT_EQ(match[1], c.reason);
+        EXPECT_THAT(errors[0], ::testing::MatchesRegex("xarc-check: xarc::zuv2::XPathReader::readXml: "
+                                                       "Zeile [1-9][0-9]* \\(Spalte [1-9][0-9]*\\) ?: .*"));
+        EXPECT_THAT(errors[0], ::testing::EndsWith(std::string(": ") + c.reason));
         EXPECT_EQ(errors[1],
                   "xarc-check: Das Einlesen der SarvekDaten ist fehlgeschlagen. Fehlercode: 610301006");
     }
