@@ -1,5 +1,7 @@
 # cmake -DSOURCE_DIR=<tree> -DBUILD_DIR=<build> -DBUILD_TYPE=<type> -DGENERATOR=<generator>
-#       -DCXX=<compiler> [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>] -P check-package.cmake
+#       -DCXX=<compiler> -DBINDIR=<bin> -DLIBDIR=<lib> -DINCLUDEDIR=<include>
+#       [-DCXX_FLAGS=<flags>] [-DLINKER_FLAGS=<flags>] -P check-package.cmake
+# BINDIR, LIBDIR and INCLUDEDIR: the install folders, relative to the prefix.
 #
 # Installs the build into a fresh prefix outside both trees and moves the
 # prefix away from where it was installed. Checks that no file of the
@@ -12,7 +14,7 @@
 # expected-output.txt. A failed run keeps its files for a look.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable IN ITEMS SOURCE_DIR BUILD_DIR BUILD_TYPE GENERATOR CXX)
+foreach(variable IN ITEMS SOURCE_DIR BUILD_DIR BUILD_TYPE GENERATOR CXX BINDIR LIBDIR INCLUDEDIR)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "check-package.cmake needs -D${variable}=...")
   endif()
@@ -76,14 +78,15 @@ set(work "${temp}/xarc-package-${build_id}")
 file(REMOVE_RECURSE "${work}")
 set(staged "${work}/staged")
 set(prefix "${work}/prefix")
+set(include "${prefix}/${INCLUDEDIR}")
 set(forbidden "${SOURCE_DIR}" "${BUILD_DIR}" "${staged}")
 
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${staged}")
 file(RENAME "${staged}" "${prefix}")
 
-file(GLOB_RECURSE package_files "${prefix}/lib/cmake/*" "${prefix}/include/*")
+file(GLOB_RECURSE package_files "${prefix}/${LIBDIR}/cmake/*" "${include}/*")
 files_naming(findings ${package_files})
-file(GLOB binaries "${prefix}/bin/*" "${prefix}/lib/*.so")
+file(GLOB binaries "${prefix}/${BINDIR}/*" "${prefix}/${LIBDIR}/*.so")
 foreach(binary IN LISTS binaries)
   execute_process(COMMAND readelf -d "${binary}" OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
   named_folders(named "${dynamic}")
@@ -94,20 +97,20 @@ refuse("The package refers to a folder it must not know" ${findings})
 
 # The installed tool loads the installed plugin, each finding the stand-in
 # host library by its own search path.
-execute_process(COMMAND "${prefix}/bin/xarc-check" --plugin "${prefix}/lib/libxarc_datenabholung.so"
+execute_process(COMMAND "${prefix}/${BINDIR}/xarc-check" --plugin "${prefix}/${LIBDIR}/libxarc_datenabholung.so"
                         "${SOURCE_DIR}/tests/data/requests/anfrage_12.xml"
                 RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT code EQUAL 0 OR NOT output MATCHES "^readData: 0\nprocessData: 0\n")
   fail("The installed xarc-check: exit code ${code}\n${output}${errors}")
 endif()
 
-file(GLOB_RECURSE headers RELATIVE "${prefix}/include" "${prefix}/include/*.h")
+file(GLOB_RECURSE headers RELATIVE "${include}" "${include}/*.h")
 set(findings)
 foreach(header IN LISTS headers)
-  file(STRINGS "${prefix}/include/${header}" includes REGEX "^#include \"")
+  file(STRINGS "${include}/${header}" includes REGEX "^#include \"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
-    if(NOT EXISTS "${prefix}/include/${included}")
+    if(NOT EXISTS "${include}/${included}")
       list(APPEND findings "${header} includes ${included}")
     endif()
   endforeach()
@@ -123,7 +126,7 @@ run("${CMAKE_COMMAND}" -S "${work}/consumer" -B "${work}/consumer-build" -G "${G
 run("${CMAKE_COMMAND}" --build "${work}/consumer-build" -j 4)
 
 file(STRINGS "${work}/consumer-build/CMakeCache.txt" xarc_dir REGEX "^Xarc_DIR:")
-if(NOT xarc_dir STREQUAL "Xarc_DIR:PATH=${prefix}/lib/cmake/Xarc")
+if(NOT xarc_dir STREQUAL "Xarc_DIR:PATH=${prefix}/${LIBDIR}/cmake/Xarc")
   fail("The consumer found another package: ${xarc_dir}")
 endif()
 file(GLOB_RECURSE build_files "${work}/consumer-build/*.ninja" "${work}/consumer-build/*.json"
