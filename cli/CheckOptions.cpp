@@ -8,7 +8,8 @@ namespace xarc::check {
 
 const char* const USAGE =
     "Aufruf: xarc-check [Optionen] ANFRAGE.xml\n"
-    "  --plugin PFAD              das zu ladende Plugin (Standard: neben dem Programm)\n"
+    "  --plugin PFAD              das zu ladende Plugin (Standard: neben dem Programm,\n"
+    "                             installiert im Bibliotheksordner)\n"
     "  --datenart TEXT            die registrierte Datenart (Standard: TransferHeader/DatenArt)\n"
     "  --result DATEI             das bisherige Ergebnisdokument (Standard: leer)\n"
     "  --no-validate              keine Schemapruefung vor readData\n"

@@ -10,7 +10,7 @@ namespace xarc::check {
 // What one xarc-check call is asked to do.
 struct CheckOptions {
     std::string request;
-    std::string plugin;      // empty: the plugin next to the program
+    std::string plugin;      // empty: the plugin next to the program, or the installed one
     std::string datenart;    // empty: the request's TransferHeader/DatenArt
     std::string resultFile;  // empty: an empty current result document
     bool validate = true;

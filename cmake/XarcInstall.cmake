@@ -44,9 +44,8 @@ xarc_install_folder(xarc_framework framework)
 # The whole rules runtime.
 xarc_install_targets(xarc_rules)
 
-# The plugin finds the stand-in host library beside it, xarc-check finds it
-# in the library folder. Installed, the plugin does not lie beside
-# xarc-check, so xarc-check is given it with --plugin.
+# The plugin finds the stand-in host library beside it; xarc-check finds
+# both in the library folder (cli/ knows the same relative path).
 file(RELATIVE_PATH bin_to_lib "/${CMAKE_INSTALL_BINDIR}" "/${CMAKE_INSTALL_LIBDIR}")
 set_target_properties(xarc_datenabholung PROPERTIES INSTALL_RPATH "$ORIGIN")
 set_target_properties(xarc-check PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")

@@ -95,10 +95,9 @@ foreach(binary IN LISTS binaries)
 endforeach()
 refuse("The package refers to a folder it must not know" ${findings})
 
-# The installed tool loads the installed plugin, each finding the stand-in
-# host library by its own search path.
-execute_process(COMMAND "${prefix}/${BINDIR}/xarc-check" --plugin "${prefix}/${LIBDIR}/libxarc_datenabholung.so"
-                        "${SOURCE_DIR}/tests/data/requests/anfrage_12.xml"
+# The installed tool finds the installed plugin on its own, and each finds
+# the stand-in host library by its own search path.
+execute_process(COMMAND "${prefix}/${BINDIR}/xarc-check" "${SOURCE_DIR}/tests/data/requests/anfrage_12.xml"
                 RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT code EQUAL 0 OR NOT output MATCHES "^readData: 0\nprocessData: 0\n")
   fail("The installed xarc-check: exit code ${code}\n${output}${errors}")
