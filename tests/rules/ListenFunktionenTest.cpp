@@ -25,6 +25,7 @@ protected:
     }
 
     const KombinationsFilter nurZeile4 = [](const IterationState& s) { return s.getIndex(2) == 4; };
+    const KombinationsFilter keine = [](const IterationState&) { return false; };
 };
 
 TEST_F(ListenFunktionenTest, WertListenUeberFelder) {
@@ -122,7 +123,6 @@ TEST_F(ListenFunktionenTest, WerteGegenAndereFelder) {
 // whether the filter keeps the occurrence or drops it.
 TEST_F(ListenFunktionenTest, GefilterteEinzelneVorlageIstUnsicher) {
     const ValidationResult N = NICHT_AUSWERTBAR, F = FALSCH;
-    const KombinationsFilter keine = [](const IterationState&) { return false; };
     const struct {
         const char* was;
         const KombinationsFilter* filter;
@@ -148,7 +148,6 @@ TEST_F(ListenFunktionenTest, GefilterteEinzelneVorlageIstUnsicher) {
 // template without open layers among them makes the answer uncertain.
 TEST_F(ListenFunktionenTest, GefilterteEinzelneVorlageUnterDenAnderenIstUnsicher) {
     const ValidationResult N = NICHT_AUSWERTBAR, F = FALSCH;
-    const KombinationsFilter keine = [](const IterationState&) { return false; };
     const struct {
         const char* was;
         const KombinationsFilter* filter;
