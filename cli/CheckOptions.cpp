@@ -8,7 +8,8 @@ namespace xarc::check {
 
 const char* const USAGE =
     "Aufruf: xarc-check [Optionen] ANFRAGE.xml\n"
-    "  --plugin PFAD              das zu ladende Plugin (Standard: neben dem Programm)\n"
+    "  --plugin PFAD              das zu ladende Plugin (Standard: neben dem Programm,\n"
+    "                             installiert im Bibliotheksordner)\n"
     "  --datenart TEXT            die registrierte Datenart (Standard: TransferHeader/DatenArt)\n"
     "  --result DATEI             das bisherige Ergebnisdokument (Standard: leer)\n"
     "  --no-validate              keine Schemapruefung vor readData\n"
@@ -18,7 +19,8 @@ const char* const USAGE =
     "  --no-error-output          keine Fehlerausgabe\n"
     "  --no-hint-output           keine Hinweisausgabe\n"
     "  --certificate-code N       Antwort der Zertifikatspruefung (Standard 0)\n"
-    "  --log                      die Protokollzeilen des Hosts auf stderr\n"
+    "  --log                      alle Protokollzeilen des Hosts auf stderr\n"
+    "                             (ohne --log nur die Fehlerzeilen, mit \"xarc-check: \" davor)\n"
     "  --list                     nur laden, registrieren und die Registrierung ausgeben\n"
     "  -h, --help                 diese Hilfe\n";
 

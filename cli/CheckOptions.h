@@ -10,7 +10,7 @@ namespace xarc::check {
 // What one xarc-check call is asked to do.
 struct CheckOptions {
     std::string request;
-    std::string plugin;      // empty: the plugin next to the program
+    std::string plugin;      // empty: the plugin next to the program, or the installed one
     std::string datenart;    // empty: the request's TransferHeader/DatenArt
     std::string resultFile;  // empty: an empty current result document
     bool validate = true;
@@ -20,7 +20,7 @@ struct CheckOptions {
     bool fehlerAusgabe = true;
     bool hinweisAusgabe = true;
     int certificateCode = 0;
-    bool log = false;
+    bool log = false;  // every host log line on stderr, not only the errors
     bool listOnly = false;
     bool help = false;  // the rest of the command line is not read
     // Not from the command line: the stand-in host keeps the run's log lines

@@ -31,6 +31,7 @@ using namespace plugin2::iface;
 constexpr int PLUGIN_TYPE = 2;
 constexpr int CHECK_ERRORS_RECORDED = 610001002;
 constexpr int CONTINUABLE_WEAK = 610001003;
+constexpr int LOG_LEVEL_ERROR = 4;
 
 // A failure of the host's own side: bad files, a plugin that cannot serve.
 class HostError : public std::runtime_error {
@@ -212,6 +213,26 @@ void runLoaded(const CheckOptions& options, CheckOutcome& outcome, std::ostream&
     outcome.exitStatus = exitStatusFor(*outcome.processCode);
 }
 
+// For one run: every host log line to standard error with --log, else the
+// errors, which say why a request was refused, each as it comes.
+class HostLogRoute {
+public:
+    HostLogRoute(bool everyLine, std::ostream& err) {
+        if (everyLine) {
+            xarcapi::setLogEcho(true);
+            return;
+        }
+        xarcapi::setLogListener([&err](int level, const std::string& text) {
+            if (level >= LOG_LEVEL_ERROR) {
+                err << "xarc-check: " << text << '\n' << std::flush;
+            }
+        });
+    }
+    ~HostLogRoute() { xarcapi::setLogListener(nullptr); }
+    HostLogRoute(const HostLogRoute&) = delete;
+    HostLogRoute& operator=(const HostLogRoute&) = delete;
+};
+
 }  // namespace
 
 int exitStatusFor(int code) {
@@ -243,7 +264,7 @@ CheckOutcome runCheck(const CheckOptions& options, std::ostream& out, std::ostre
     // Outlives the plugin: Xerces is terminated after dlclose.
     const util::xml::XercesGuard xerces;
     xarcapi::resetAll();
-    xarcapi::setLogEcho(options.log);
+    const HostLogRoute logRoute(options.log, err);
     xarcapi::setLogKept(options.keepLog);
     xarcapi::setCertificateAnswer(options.certificateCode);
 

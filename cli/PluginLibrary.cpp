@@ -41,8 +41,14 @@ std::string PluginLibrary::defaultPath() {
         return PLUGIN_FILE;
     }
     const std::string self(exe, static_cast<std::size_t>(length));
-    const auto slash = self.find_last_of('/');
-    return self.substr(0, slash + 1) + PLUGIN_FILE;
+    const std::string folder = self.substr(0, self.find_last_of('/') + 1);
+    const std::string beside = folder + PLUGIN_FILE;
+    // Installed, the plugin lies in the library folder instead.
+    const std::string installed = folder + XARC_LIBDIR_FROM_BINDIR + "/" + PLUGIN_FILE;
+    if (access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0) {
+        return installed;
+    }
+    return beside;
 }
 
 }  // namespace xarc::check

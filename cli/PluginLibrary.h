@@ -21,7 +21,8 @@ public:
         return reinterpret_cast<Function>(address(name));
     }
 
-    // The plugin built next to the running program.
+    // The plugin built next to the running program, or, when none lies
+    // there, the one installed in the library folder beside its own.
     static std::string defaultPath();
 
 private:

@@ -8,9 +8,15 @@ function(xarc_apply_options target)
   endif()
 endfunction()
 
+# Also given to the consumer of the installed package, which links the
+# instrumented libraries.
+set(XARC_SANITIZE_COMPILE_OPTIONS)
+set(XARC_SANITIZE_LINK_OPTIONS)
 if(XARC_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  set(XARC_SANITIZE_COMPILE_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  set(XARC_SANITIZE_LINK_OPTIONS -fsanitize=address,undefined)
+  add_compile_options(${XARC_SANITIZE_COMPILE_OPTIONS})
+  add_link_options(${XARC_SANITIZE_LINK_OPTIONS})
 endif()
 
 # xarc_glob_sources(<out-var> <dir>...)
@@ -26,12 +32,13 @@ endfunction()
 
 # xarc_add_library(<name> DIRS <dir>... [PUBLIC <dep>...] [PRIVATE <dep>...])
 # A static library from every .cpp in the given folders (relative to the
-# calling CMakeLists). Headers are included relative to the repository root.
+# calling CMakeLists). Headers are included relative to the repository root
+# (from the installed package: relative to its include folder).
 function(xarc_add_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC;PRIVATE" ${ARGN})
   xarc_glob_sources(sources ${ARG_DIRS})
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   xarc_apply_options(${name})
 endfunction()

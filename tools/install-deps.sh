@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the benchmarks need.
+# Installs the Debian packages that the build, the tests, the benchmarks and
+# the fuzz targets (clang with its sanitizer runtime) need.
 # Does nothing when everything is already there. Needs root (or sudo) for apt-get.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libxerces-c-dev libpcre2-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils binutils python3 clang-format-14
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,3 +1,6 @@
+#include <iostream>
+#include <utility>
+
 #include "xarcapi/HostState.h"
 
 namespace xarcapi {
@@ -29,7 +32,7 @@ void resetAll() {
         s.ints.clear();
         s.bools.clear();
         s.log.clear();
-        s.logEcho = false;
+        s.logListener = nullptr;
         s.logKept = true;
         s.progress.clear();
         s.certificateAnswer = 0;
@@ -94,8 +97,18 @@ void clearLog() {
     locked([](HostState& s) { s.log.clear(); });
 }
 
+void setLogListener(LogListener listener) {
+    locked([&](HostState& s) { s.logListener = std::move(listener); });
+}
+
 void setLogEcho(bool echo) {
-    locked([&](HostState& s) { s.logEcho = echo; });
+    LogListener listener;
+    if (echo) {
+        listener = [](int level, const std::string& text) {
+            std::cerr << "[" << level << "] " << text << '\n';
+        };
+    }
+    setLogListener(std::move(listener));
 }
 
 void setLogKept(bool kept) {

@@ -32,7 +32,7 @@ struct HostState {
     std::map<std::string, int> ints;
     std::map<std::string, bool> bools;
     std::vector<LogLine> log;
-    bool logEcho = false;
+    LogListener logListener;
     bool logKept = true;
     std::vector<ProgressRun> progress;
     int progressAlive = 0;

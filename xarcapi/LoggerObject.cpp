@@ -1,4 +1,4 @@
-#include <iostream>
+#include <mutex>
 
 #include "xarcapi/HostObjects.h"
 #include "xarcapi/HostState.h"
@@ -7,8 +7,7 @@ namespace xarcapi {
 
 namespace {
 
-// Keeps every line unless told not to; echoes it to standard error when
-// asked to.
+// Keeps every line unless told not to; hands it to the listener, if any.
 class LoggerObject : public xarc::plugin2::iface::ILoggerObject {
 public:
     void log(int level, const std::string& text) override {
@@ -17,8 +16,8 @@ public:
         if (state.logKept) {
             state.log.push_back({level, text});
         }
-        if (state.logEcho) {
-            std::cerr << "[" << level << "] " << text << '\n';
+        if (state.logListener) {
+            state.logListener(level, text);
         }
     }
 };

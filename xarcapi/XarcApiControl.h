@@ -5,6 +5,7 @@
 // reported, and script the checkers.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +45,13 @@ XARC_HOST_API void clearSettings();
 
 XARC_HOST_API std::vector<LogLine> logLines();
 XARC_HOST_API void clearLog();
-// Also writes every log line to standard error.
+// Hands every log line, as it comes, to the listener; an empty one hands
+// on nothing. It runs under the host's lock, one line at a time, so it must
+// not call this control API.
+using LogListener = std::function<void(int level, const std::string& text)>;
+XARC_HOST_API void setLogListener(LogListener listener);
+// Also writes every log line to standard error, as "[level] text": a
+// listener that does so, or none.
 XARC_HOST_API void setLogEcho(bool echo);
 // Off: log lines are not kept for logLines (a long run would hold them all).
 XARC_HOST_API void setLogKept(bool kept);

@@ -8,6 +8,7 @@
 #include "rules/functions/Begrenzung.h"
 #include "rules/functions/Combiner.h"
 #include "rules/functions/RuntimeController.h"
+#include "rules/functions/Vorkommen.h"
 #include "rules/functions/WertZugriff.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/meta/IterationState.h"
@@ -48,7 +49,7 @@ Out aggregiereFeldWerte(RuntimeController& ctx, const IterationState& kontext,
         if (begrenzeAufDaten(ctx, it, true)) {
             combiner.markMissing(format);
         }
-        filterBeteiligt = filterBeteiligt || t.getFilter() != nullptr;
+        filterBeteiligt = filterBeteiligt || istGefiltert(t);
         if (pruefeVollstaendigkeit) {
             it.setzeVorhandeneIndizes(state);
             if (!maske.empty() && it.istUnvollstaendig(state, !meta.isFeldnamenEindeutig())) {

@@ -105,7 +105,9 @@ bool laufeUeberAlle(RuntimeController& ctx, const IterationState& kontext,
                 unsicher = true;
             }
         }
-        unsicher = unsicher || istGefilterterLauf(t);
+        // Every template is walked here, so the filter of one without open
+        // layers may hide its occurrence too.
+        unsicher = unsicher || istGefiltert(t);
         const bool abgebrochen = besucheVorkommen(it, [&](const RtInternalIdentifier& feld) {
             const ValidationResult ausgefuellt = istAusgefuellt(ctx, feld, false);
             if (ausgefuellt == NICHT_AUSWERTBAR) {

@@ -23,9 +23,17 @@ std::optional<RtInternalIdentifier> aktuellesVorkommen(const FeldIndexTemplate& 
 // The occurrence has a value (istAusgefuellt without streng is WAHR).
 bool istGefuellt(RuntimeController& ctx, const RtInternalIdentifier& feld);
 
-// A walk of the template may have left occurrences out.
+// The template carries a filter: a walk of it may leave occurrences out,
+// also the one occurrence of a template without open layers.
+inline bool istGefiltert(const FeldIndexTemplate& t) {
+    return t.getFilter() != nullptr;
+}
+
+// A walk of a repeatable template that may have left occurrences out; a
+// template without open layers that is not walked gives its occurrence
+// whatever its filter says.
 inline bool istGefilterterLauf(const FeldIndexTemplate& t) {
-    return t.istWiederholbar() && t.getFilter() != nullptr;
+    return t.istWiederholbar() && istGefiltert(t);
 }
 
 // Every filled occurrence of `felder`, walks limited to the data (without

@@ -9,6 +9,7 @@
 #include "rules/functions/Begrenzung.h"
 #include "rules/functions/FeldOperanden.h"
 #include "rules/functions/RuntimeController.h"
+#include "rules/functions/Vorkommen.h"
 #include "rules/functions/WertZugriff.h"
 #include "rules/interfaces/IMetaDataValidierung.h"
 #include "rules/meta/FehlerhafteCodeerzeugung.h"
@@ -19,10 +20,6 @@ namespace {
 
 ZUVRationalNumber anzahl(int64_t wert, bool groesser, bool kleiner) {
     return ZUVRationalNumber(RationalNumber(static_cast<long long>(wert)), false, groesser, kleiner, false);
-}
-
-bool istGefiltert(const FeldIndexTemplate& t) {
-    return t.getFilter() != nullptr;
 }
 
 // The walk misses occurrences that the data hold, under a layer mask.

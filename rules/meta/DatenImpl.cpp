@@ -68,7 +68,7 @@ std::string DatenImpl::getFeldPfad(const IIdentifier* feld) const {
 }
 
 IDatenIterator* DatenImpl::createIterator() const {
-    return new DatenIteratorImpl(this, werte.begin(), werte.end());
+    return new DatenIteratorImpl(werte.begin(), werte.end());
 }
 
 void DatenImpl::setWert(const IIdentifier* feld, std::string wert) {

@@ -2,9 +2,9 @@
 
 namespace sarvekrules_42_0 {
 
-DatenIteratorImpl::DatenIteratorImpl(const DatenImpl* daten, DatenImpl::Werte::const_iterator anfang,
+DatenIteratorImpl::DatenIteratorImpl(DatenImpl::Werte::const_iterator anfang,
                                      DatenImpl::Werte::const_iterator ende)
-    : aktuell(anfang), ende(ende), daten(daten) {}
+    : aktuell(anfang), ende(ende) {}
 
 bool DatenIteratorImpl::isValid() const {
     return aktuell != ende;

@@ -10,20 +10,18 @@ namespace sarvekrules_42_0 {
 // identifier, empty value. Valid only while the block is not changed.
 class DatenIteratorImpl : public IDatenIterator {
 public:
-    DatenIteratorImpl(const DatenImpl* daten, DatenImpl::Werte::const_iterator anfang,
-                      DatenImpl::Werte::const_iterator ende);
+    DatenIteratorImpl(DatenImpl::Werte::const_iterator anfang, DatenImpl::Werte::const_iterator ende);
 
     bool isValid() const override;
     void next() override;
     // The block's own key.
     const IIdentifier* getIdentifier() const override;
-    // Read from the block afresh, at the iterator's place.
+    // The value where the iterator stands.
     std::string getWert() const override;
 
 private:
     DatenImpl::Werte::const_iterator aktuell;
     DatenImpl::Werte::const_iterator ende;
-    const DatenImpl* daten;
 };
 
 }  // namespace sarvekrules_42_0

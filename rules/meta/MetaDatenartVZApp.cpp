@@ -97,7 +97,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartDeskriptor* rec, const FeldDe
     }
     sammlePflichtfelder();
     setzeEigenschaften(*rec);
-    schliesseAb(rec->dezimaltrenner, rec->vz, rec->istZieldatenart);
+    schliesseAb(rec->dezimaltrenner, rec->vz);
 }
 
 MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartDeskriptor& quelle, const IMetaDatenartVZApp* ziel,
@@ -109,7 +109,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartDeskriptor& quelle, cons
       datum(ersterJanuar(2000)) {
     baueFelder(feldGruppen, false);
     setzeQuellEigenschaften(quelle, *pflichtFeld(ziel, 1, "Zieldatenart"));
-    schliesseAb(quelle.getDezimaltrenner(), quelle.getVZ(), false);
+    schliesseAb(quelle.getDezimaltrenner(), quelle.getVZ());
 }
 
 MetaDatenartVZApp::~MetaDatenartVZApp() = default;
@@ -334,13 +334,13 @@ void MetaDatenartVZApp::setzeQuellEigenschaften(const QuelldatenartDeskriptor& q
                         liesEigenschaft<Typen::WZVersion>(e, KEY_WZVersion));
 }
 
-void MetaDatenartVZApp::schliesseAb(char dezimaltrenner, int vz, bool zieldatenart) {
+void MetaDatenartVZApp::schliesseAb(char dezimaltrenner, int vz) {
     metaDataValidierung =
         std::make_unique<MetaDataValidierungIntern>(this, dezimaltrenner, &usbIndexFelder, vz, &datum,
                                                     istQuelldatenart, &maxUsbNachName, &maxZeileNachName);
     schluesselListe = eigenschaften.getSchluessel();
     if (!istQuelldatenart) {
-        if (!zieldatenart) {
+        if (!istZieldatenart) {
             for (const char* key : {KEY_QuellDatenarten, KEY_ZielDatenart, KEY_ZuordnungEinfuelldaten}) {
                 schluesselListe.erase(key);
             }

@@ -114,7 +114,7 @@ private:
     void sammlePflichtfelder();
     void setzeEigenschaften(const DatenartDeskriptor& rec);
     void setzeQuellEigenschaften(const QuelldatenartDeskriptor& quelle, const IMetaDatenartVZApp& ziel);
-    void schliesseAb(char dezimaltrenner, int vz, bool istZieldatenart);
+    void schliesseAb(char dezimaltrenner, int vz);
     MetaContainer& containerFuer(const std::string& pfad, const std::string& wofuer) const;
     void pruefeQuelle(const std::string& key) const;
 

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "cli/CheckRun.h"
@@ -409,6 +410,56 @@ TEST_F(CheckRunFixture, TheDepthLimitHoldsWithAndWithoutValidation) {
             EXPECT_NE(errors.front().find("): " + refused), std::string::npos) << errors.front();
         }
     }
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+// Without --log the host's error lines reach standard error as they come,
+// one prefixed line each: a refused request says why, with line and column.
+// Standard output and the exit status stay as they were.
+TEST_F(CheckRunFixture, RefusedRequestsNameTheirReasonOnStandardError) {
+    const struct {
+        const char* was;
+        std::string xml;
+        const char* datenart;
+        const char* reason;
+    } cases[] = {
+        {"malformed",
+         "<?xml version=\"1.0\"?><Sarvek><TransferHeader><DatenArt>SarvekErklaerungDaten</DatenArt>"
+         "</TransferHeader><DatenTeil>",
+         "SarvekErklaerungDaten",
+         "input ended before all started tags were ended; last tag started is 'DatenTeil'"},
+        {"too deep", deepRequest(252), "",
+         "Die XML-Daten sind tiefer als 256 Ebenen verschachtelt; sie werden nicht verarbeitet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        const TempFile file(c.xml);
+        CheckOptions options;
+        options.request = file.path();
+        options.validate = false;
+        options.datenart = c.datenart;
+        const CheckOutcome outcome = run(options);
+        EXPECT_EQ(outcome.exitStatus, ExitStatus::OtherCode);
+        EXPECT_EQ(out_.str(), "readData: 610301006\n");
+        const std::vector<std::string> errors = lines(err_.str());
+        ASSERT_EQ(errors.size(), 2u) << err_.str();
+        EXPECT_THAT(errors[0], ::testing::MatchesRegex("xarc-check: xarc::zuv2::XPathReader::readXml: "
+                                                       "Zeile [1-9][0-9]* \\(Spalte [1-9][0-9]*\\) ?: .*"));
+        EXPECT_THAT(errors[0], ::testing::EndsWith(std::string(": ") + c.reason));
+        EXPECT_EQ(errors[1],
+                  "xarc-check: Das Einlesen der SarvekDaten ist fehlgeschlagen. Fehlercode: 610301006");
+    }
+    const CheckOutcome outcome = run(request("anfrage_12.xml"));
+    EXPECT_EQ(outcome.exitStatus, ExitStatus::Ok);
+    EXPECT_EQ(err_.str(), "");
 }
 
 // Every file the run reads is a regular file read to its end, or the run

@@ -25,6 +25,7 @@ protected:
     }
 
     const KombinationsFilter nurZeile4 = [](const IterationState& s) { return s.getIndex(2) == 4; };
+    const KombinationsFilter keine = [](const IterationState&) { return false; };
 };
 
 TEST_F(ListenFunktionenTest, WertListenUeberFelder) {
@@ -115,6 +116,56 @@ TEST_F(ListenFunktionenTest, WerteGegenAndereFelder) {
     umgebung.state.markiereUngueltig(zeile("ZText", 2));
     EXPECT_EQ(wertNichtInFeldern(ctx, kontext, {einzeln("ZText", 1)}, {zeilen("ZText", 2, 4)}), FALSCH);
     EXPECT_EQ(keinWertInFeldern(ctx, kontext, {einzeln("ZText", 1)}, {zeilen("ZText", 2, 4)}), FALSCH);
+}
+
+// Every template of these functions is walked, so the filter of a template
+// without open layers may hide its occurrence: the answer is uncertain
+// whether the filter keeps the occurrence or drops it.
+TEST_F(ListenFunktionenTest, GefilterteEinzelneVorlageIstUnsicher) {
+    const ValidationResult N = NICHT_AUSWERTBAR, F = FALSCH;
+    const struct {
+        const char* was;
+        const KombinationsFilter* filter;
+        Texte texte;
+        ValidationResult keiner;
+    } faelle[] = {
+        {"behaelt, in der Liste", &nurZeile4, {"7"}, F},
+        {"behaelt, nicht in der Liste", &nurZeile4, {"1"}, N},
+        {"verwirft, in der Liste", &keine, {"7"}, N},
+        {"verwirft, nicht in der Liste", &keine, {"1"}, N},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const std::vector<FeldIndexTemplate> felder{einzeln("ZBetrag", 4, fall.filter)};
+        EXPECT_EQ(keinWertInListe(ctx, kontext, felder, fall.texte), fall.keiner);
+        EXPECT_EQ(keinWertInListe(ctx, kontext, felder, zahlenAusTexten(ctx, fall.texte, true), fall.texte,
+                                  false, true),
+                  fall.keiner);
+    }
+}
+
+// The other fields' values are gathered by the same walk: a filtered
+// template without open layers among them makes the answer uncertain.
+TEST_F(ListenFunktionenTest, GefilterteEinzelneVorlageUnterDenAnderenIstUnsicher) {
+    const ValidationResult N = NICHT_AUSWERTBAR, F = FALSCH;
+    const struct {
+        const char* was;
+        const KombinationsFilter* filter;
+        std::vector<FeldIndexTemplate> felder;
+        ValidationResult nichtIn, keiner;
+    } faelle[] = {
+        // ZText row 4 holds x, rows 1 and 2 hold 1 and abc.
+        {"behaelt, Wert unter den anderen", &nurZeile4, {einzeln("ZText", 4)}, F, F},
+        {"behaelt, Wert nicht unter den anderen", &nurZeile4, {zeilen("ZText", 1, 2)}, N, N},
+        {"verwirft, Wert unter den anderen", &keine, {einzeln("ZText", 4)}, N, N},
+        {"verwirft, Wert nicht unter den anderen", &keine, {zeilen("ZText", 1, 2)}, N, N},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const std::vector<FeldIndexTemplate> andere{einzeln("ZText", 4, fall.filter)};
+        EXPECT_EQ(wertNichtInFeldern(ctx, kontext, fall.felder, andere), fall.nichtIn);
+        EXPECT_EQ(keinWertInFeldern(ctx, kontext, fall.felder, andere), fall.keiner);
+    }
 }
 
 ZUVRationalNumber zahl(const char* text, bool ungueltig = false, bool groesser = false,

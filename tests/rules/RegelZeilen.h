@@ -39,8 +39,10 @@ protected:
             .build();
     }
 
-    static sarvekrules_42_0::FeldIndexTemplate einzeln(const std::string& feld, int r) {
-        return zeilen(feld, r, r);
+    // Row r alone: a template without open layers.
+    static sarvekrules_42_0::FeldIndexTemplate einzeln(
+        const std::string& feld, int r, const sarvekrules_42_0::KombinationsFilter* filter = nullptr) {
+        return zeilen(feld, r, r, filter);
     }
 
     // Rows 1, 2, ... hold the values in order, LEER and FEHLT as said.
