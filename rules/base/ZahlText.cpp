@@ -1,18 +1,18 @@
 #include "rules/base/ZahlText.h"
 
-#include <locale>
-#include <sstream>
+#include <charconv>
+#include <limits>
 
 namespace sarvekrules_42_0 {
 
 namespace {
 
+// Decimal digits with a leading minus, whatever the locale.
 template <typename Zahl>
 std::string dezimalText(Zahl zahl) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << zahl;
-    return text.str();
+    char text[std::numeric_limits<Zahl>::digits10 + 3];
+    const auto ende = std::to_chars(text, text + sizeof text, zahl).ptr;
+    return std::string(text, ende);
 }
 
 }  // namespace
